@@ -58,10 +58,20 @@ Diagnostic folding_note(const std::vector<const Diagnostic*>& kind) {
 
 }  // namespace
 
+bool tells_a_habit(std::string_view id) {
+  using namespace warning_id;
+  for (const std::string_view habit : {kTrailingComma, kEmptyNumber, kExtraValues, kDisabledEntry,
+                                       kCommentBecomesEntry, kSpeedNotMultipleOf5}) {
+    if (id == habit)
+      return true;
+  }
+  return false;
+}
+
 std::size_t fold_repeated(std::vector<Diagnostic>& sorted) {
   std::map<Kind, std::vector<const Diagnostic*>> kinds;
   for (const Diagnostic& diagnostic : sorted) {
-    if (diagnostic.severity != Severity::kError)
+    if (diagnostic.severity != Severity::kError && tells_a_habit(diagnostic.id))
       kinds[{diagnostic.text, diagnostic.id}].push_back(&diagnostic);
   }
   std::map<const Diagnostic*, Diagnostic> notes;  // in place of the first folded

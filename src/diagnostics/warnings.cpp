@@ -493,7 +493,8 @@ void Warnings::signals_after_slow_sections() {
       const TracedEntry& slow = pass_.trace.entries[static_cast<std::size_t>(section)];
       warned.related.push_back(
           related_at(pass_, slow.text, at_value(slow, 0),
-                     "il rallentamento, che finisce nella " + cell_named(end).substr(3)));
+                     "il rallentamento a " + trimmed(at_value(slow, 0).raw) +
+                         " m, che finisce nella " + cell_named(end).substr(3)));
     }
   }
 }
