@@ -105,6 +105,8 @@ class Checker {
   bool stand_in_ = false;
   bool length_left_out_ = false;
   int passes_ = 0;
+  // The check ended at kMostPasses or kMostDiagnostics before the texts did.
+  bool stopped_ = false;
   std::vector<Diagnostic> found_;
   std::set<Place> seen_;
 };
@@ -165,14 +167,18 @@ void Checker::stand_in_for_the_line() {
 // The line text alone, again and again with each entry at fault left out,
 // until it compiles without a stop.
 void Checker::check_line() {
+  bool finished = false;
   for (; passes_ < kMostPasses && !too_many(); ++passes_) {
     run_line_pass(line_, scenario_.line_id, scenario_.train_number, scenario_.write_line_data);
     std::vector<Diagnostic> reading;
     add_reading_warnings(line_, reading);
     add_all(std::move(reading));
-    if (!compile_codes(line_, SourceText::kLine))
+    if (!compile_codes(line_, SourceText::kLine)) {
+      finished = true;
       break;
+    }
   }
+  stopped_ = stopped_ || !finished;
   if (line_.outcome == finish::Outcome::kNoTrack) {
     trackless_line_ = line_;
     stand_in_for_the_line();
@@ -181,6 +187,8 @@ void Checker::check_line() {
 
 // Then the run text over the line, the same way, and the finishing pass.
 void Checker::check_run() {
+  // Ends with the warnings, unless the limits stop it first.
+  stopped_ = true;
   for (; passes_ < kMostPasses && !too_many(); ++passes_) {
     run_run_pass(run_, line_);
     std::vector<Diagnostic> reading;
@@ -192,6 +200,7 @@ void Checker::check_run() {
     if (compile_codes(run_, SourceText::kRun))
       continue;
     final_codes(run_);
+    stopped_ = false;
     if (!trackless_line_) {
       add_warnings(run_, false, found_);
       break;
@@ -272,7 +281,7 @@ CheckOutcome Checker::outcome() {
         break;
     }
   }
-  result.stopped = too_many();
+  result.stopped = stopped_;
   result.folded = fold_repeated(found_);
   if (found_.size() > kMostDiagnostics) {
     result.left_out = found_.size() - kMostDiagnostics;
