@@ -396,8 +396,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"222",
-       "corsa.txt:5:16: errore 222: le celle del rallentamento da 16000 m lungo 2000 m (avviso "
-       "e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a 340\n"
+       "corsa.txt:5:16: errore 222: il rallentamento a 16000 m lungo 2000 m (inizio nella cella "
+       "321, fine nella 361, avviso nella 297) cadrebbe fuori dal binario, celle da 0 a 340\n"
        "rallentamento, 16000, 60, 2000, 0, 0, 0\n"
        "               ^~~~~\n"
        "1 errore, 0 avvisi\n"},
@@ -408,8 +408,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "          ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"224",
-       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe prima della cella "
-       "0\n"
+       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe nella cella -1, "
+       "prima della cella 0\n"
        "abbattimento, -50, 100\n"
        "              ^~~\n"
        "1 errore, 0 avvisi\n"},

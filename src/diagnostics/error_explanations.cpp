@@ -705,13 +705,25 @@ ExplainedCode Explainer::explain() {
                  number(records::item_cell(static_cast<double>(value_or(0, 0)))) +
                  ", prima della cella 0";
       break;
-    case compiler::kErrorSlowSectionOutsideCells:
+    case compiler::kErrorSlowSectionOutsideCells: {
       point_at_value(0);
-      message_ = "le celle del rallentamento da " + metres(value_or(0, 0)) + " lungo " +
-                 metres(value_or(2, 0)) +
-                 " (avviso e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a " +
-                 number(pass_.last_cell());
+      run::SlowSectionRow row;
+      row.x = static_cast<std::int32_t>(value_or(0, 0));
+      row.l = static_cast<std::int32_t>(value_or(2, 0));
+      row.f_ta = static_cast<std::int32_t>(value_or(4, 0));
+      const run::SlowSectionCells at(row);
+      std::string cells =
+          "inizio nella cella " + number(at.start) + ", fine nella " + number(at.end);
+      if (at.has_warning)
+        cells += ", avviso nella " + number(at.warning);
+      if (at.has_pre_warning)
+        cells += ", preavvisi da " + number(at.first_pre_warning) + " a " +
+                 number(at.first_pre_warning - 3);
+      message_ = "il rallentamento a " + metres(value_or(0, 0)) + " lungo " +
+                 metres(value_or(2, 0)) + " (" + cells +
+                 ") cadrebbe fuori dal binario, celle da 0 a " + number(pass_.last_cell());
       break;
+    }
     case compiler::kErrorStationStopOutsideCells: {
       point_at_value(0);
       const records::TableRecord& slot =
@@ -724,8 +736,9 @@ ExplainedCode Explainer::explain() {
     }
     case compiler::kErrorAbatementOutsideCells:
       point_at_value(0);
-      message_ =
-          "il punto di abbattimento a " + metres(value_or(0, 0)) + " cadrebbe prima della cella 0";
+      message_ = "il punto di abbattimento a " + metres(value_or(0, 0)) + " cadrebbe nella cella " +
+                 number(records::stretch_first_cell(static_cast<double>(value_or(0, 0)))) +
+                 ", prima della cella 0";
       break;
     case compiler::kErrorSignalNotCovered:
     case compiler::kErrorWindowTaken:
