@@ -187,8 +187,7 @@ void Checker::check_line() {
 
 // Then the run text over the line, the same way, and the finishing pass.
 void Checker::check_run() {
-  // Ends with the warnings, unless the limits stop it first.
-  stopped_ = true;
+  bool finished = false;
   for (; passes_ < kMostPasses && !too_many(); ++passes_) {
     run_run_pass(run_, line_);
     std::vector<Diagnostic> reading;
@@ -200,7 +199,7 @@ void Checker::check_run() {
     if (compile_codes(run_, SourceText::kRun))
       continue;
     final_codes(run_);
-    stopped_ = false;
+    finished = true;
     if (!trackless_line_) {
       add_warnings(run_, false, found_);
       break;
@@ -219,6 +218,7 @@ void Checker::check_run() {
     }
     break;
   }
+  stopped_ = stopped_ || !finished;
 }
 
 CheckOutcome Checker::check() {
