@@ -87,19 +87,27 @@ class TwoScenariosOfOneLine : public ::testing::Test {
   }
   std::vector<std::string> compile(const std::string& which, const std::string& train,
                                    const std::string& out) {
-    return {kTool,   "compile", which + "_linea.txt", which + "_corsa.txt", "--line-id",
-            "Colle_Valle", "--train", train, "--out", out};
+    return {kTool,
+            "compile",
+            which + "_linea.txt",
+            which + "_corsa.txt",
+            "--line-id",
+            "Colle_Valle",
+            "--train",
+            train,
+            "--out",
+            out};
   }
   TempFolder work;
 };
 
 TEST_F(TwoScenariosOfOneLine, PackagesStartedTogetherEachInstallTheirOwnScenario) {
   for (const auto& [which, train] : {std::pair{"a", "2417"}, std::pair{"b", "2418"}}) {
-    const auto made = run_process(kTool,
-                                  {"package", std::string(which) + "_linea.txt",
-                                   std::string(which) + "_corsa.txt", "--line-id", "Colle_Valle",
-                                   "--train", train, "-o", "pacchetti"},
-                                  work.path().string());
+    const auto made = run_process(
+        kTool,
+        {"package", std::string(which) + "_linea.txt", std::string(which) + "_corsa.txt",
+         "--line-id", "Colle_Valle", "--train", train, "-o", "pacchetti"},
+        work.path().string());
     ASSERT_EQ(made.status, kExitOk) << made.standard_error;
   }
   const std::string a = "Colle_Valle_2417_installer";
@@ -120,8 +128,7 @@ TEST_F(TwoScenariosOfOneLine, PackagesStartedTogetherEachInstallTheirOwnScenario
     TempFolder folder;
     for (const std::string& package : {a, b})
       fs::copy_file(work.file("pacchetti/" + package), folder.file(package));
-    const auto endings =
-        run_together({{folder.file(a)}, {folder.file(b)}}, folder.path().string());
+    const auto endings = run_together({{folder.file(a)}, {folder.file(b)}}, folder.path().string());
     for (const Ending& ending : endings) {
       EXPECT_EQ(ending.status, 0) << ending.standard_error;
       EXPECT_EQ(ending.standard_error, "Attendere\n");
@@ -155,8 +162,8 @@ TEST_F(TwoScenariosOfOneLine, CompilesStartedTogetherLeaveOneScenariosWholeSet) 
   std::map<std::string, FileBytes> alone;
   for (const std::string which : {"a", "b"}) {
     const std::vector<std::string> command = compile(which, "2417", "solo_" + which);
-    const auto done = run_process(command.front(), {command.begin() + 1, command.end()},
-                                  work.path().string());
+    const auto done =
+        run_process(command.front(), {command.begin() + 1, command.end()}, work.path().string());
     ASSERT_EQ(done.status, kExitOk) << done.standard_error;
     alone[which] = files_in(work.path() / ("solo_" + which));
   }

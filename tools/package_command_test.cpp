@@ -245,8 +245,8 @@ TEST_F(OwnScenario, APackageIsRefusedWhereItCouldNotInstall) {
        "scenario_tool: package: --line-id contiene :, che un nome di file non può contenere: "
        "Colle:Valle\nscenario_tool --help spiega l'uso.\n"},
       {"an identity whose names no file system takes",
-       {"package", "linea.txt", "corsa.txt", "--line-id", std::string(240, 'L'), "--train",
-        "2417", "-o", "out"},
+       {"package", "linea.txt", "corsa.txt", "--line-id", std::string(240, 'L'), "--train", "2417",
+        "-o", "out"},
        kExitUsageOrFile,
        "",
        "scenario_tool: package: --line-id e --train formano nomi di file troppo lunghi: il più "

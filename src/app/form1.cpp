@@ -136,7 +136,9 @@ int Form1::report_outcome() const {
                                                     records_.line_id, records_.train_number,
                                                     records_.write_line_data});
   }
-  std::cerr << compile_error_message(options_.program_name, state, explained ? &*explained : nullptr) << '\n';
+  std::cerr << compile_error_message(options_.program_name, state,
+                                     explained ? &*explained : nullptr)
+            << '\n';
   return kExitCompileError;
 }
 

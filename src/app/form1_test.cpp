@@ -18,9 +18,12 @@ using scenario::testing::TempFolder;
 using scenario::testing::write_bytes;
 
 const char* const kInstalledFiles[] = {
-    "Velbrio_Dolvena_30527.dat",          "Velbrio_Dolvena_30527.sim",
-    "Velbrio_Dolvena_30527_note.txt",     "Velbrio_Dolvena_30527_rallentamenti.txt",
-    "Velbrio_Dolvena_30527_scheda_treno.txt", "Velbrio_Dolvena_linea.dat",
+    "Velbrio_Dolvena_30527.dat",
+    "Velbrio_Dolvena_30527.sim",
+    "Velbrio_Dolvena_30527_note.txt",
+    "Velbrio_Dolvena_30527_rallentamenti.txt",
+    "Velbrio_Dolvena_30527_scheda_treno.txt",
+    "Velbrio_Dolvena_linea.dat",
 };
 
 // Records what the installer asks of its window.
@@ -90,9 +93,9 @@ TEST(Form1, ErroreShowsTheCodeDirectlyAfterThePromptAndEndsTheRun) {
 }
 
 TEST(Form1, NoDescriptionTextOfTheRunStaysWhenADocumentCannotBeWritten) {
-  for (const char* document : {"Velbrio_Dolvena_30527_note.txt",
-                               "Velbrio_Dolvena_30527_rallentamenti.txt",
-                               "Velbrio_Dolvena_30527_scheda_treno.txt"}) {
+  for (const char* document :
+       {"Velbrio_Dolvena_30527_note.txt", "Velbrio_Dolvena_30527_rallentamenti.txt",
+        "Velbrio_Dolvena_30527_scheda_treno.txt"}) {
     SCOPED_TRACE(document);
     TempFolder folder;
     std::filesystem::create_directory(folder.file(document));

@@ -31,8 +31,8 @@ const char* part_name(IdentityPart part) {
 // anything is written.
 void check_identity(const package::ScenarioContent& content) {
   if (const auto fault = identity_fault(content.line_id, content.train_number)) {
-    throw package::PackageFault(std::string("lo scenario è malformato: ") +
-                                part_name(fault->part) + " " + fault->reason);
+    throw package::PackageFault(std::string("lo scenario è malformato: ") + part_name(fault->part) +
+                                " " + fault->reason);
   }
 }
 

@@ -52,9 +52,8 @@ TEST(ScenarioIdentity, EveryNameItFormsFitsAFileNameWhileItIsWritten) {
             "formano nomi di file troppo lunghi: il più lungo ha 238 byte, 256 mentre è scritto, "
             "e un nome di file ne ha al massimo 255");
   // Bytes count, not characters: "à" takes two.
-  EXPECT_TRUE(identity_fault(std::string(100, 'L') + std::string(50, 'a') + "\xC3\xA0" +
-                                 std::string(66, 'b'),
-                             "1"));
+  EXPECT_TRUE(identity_fault(
+      std::string(100, 'L') + std::string(50, 'a') + "\xC3\xA0" + std::string(66, 'b'), "1"));
   EXPECT_EQ(identity_fault(std::string(240, 'L'), "30527")->part, IdentityPart::kBoth);
 }
 

@@ -106,10 +106,9 @@ TEST(ReplaceFile, RemovingLeftoversTakesOnlyOurOwnRegularTemporaryFiles) {
   std::filesystem::create_directory(folder.file(".a.dat.tmp-zzzzzzzzzzzz"));
   std::filesystem::create_symlink(folder.file("a.dat"), folder.file(".a.dat.tmp-yyyyyyyyyyyy"));
   remove_leftover_temporaries(path);
-  EXPECT_EQ(folder.entries(),
-            (std::vector<std::string>{".a.dat.tmp-0123456789AZ", ".a.dat.tmp-yyyyyyyyyyyy",
-                                      ".a.dat.tmp-zzzzzzzzzzzz", ".b.dat.tmp-0123456789az",
-                                      "a.dat"}));
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{
+                                  ".a.dat.tmp-0123456789AZ", ".a.dat.tmp-yyyyyyyyyyyy",
+                                  ".a.dat.tmp-zzzzzzzzzzzz", ".b.dat.tmp-0123456789az", "a.dat"}));
   EXPECT_EQ(read_bytes(path), "the target");
 }
 

@@ -13,8 +13,9 @@ std::string duration_text(std::chrono::milliseconds duration) {
 }  // namespace
 
 FolderBusy::FolderBusy(const std::string& folder, std::chrono::milliseconds waited)
-    : FileError(folder, "cartella occupata da un'altra installazione o compilazione di scenari; "
-                        "atteso " +
-                            duration_text(waited) + " che finisse, invano") {}
+    : FileError(folder,
+                "cartella occupata da un'altra installazione o compilazione di scenari; "
+                "atteso " +
+                    duration_text(waited) + " che finisse, invano") {}
 
 }  // namespace scenario::platform

@@ -53,7 +53,7 @@ class FolderLock {
 
  private:
   static constexpr std::intptr_t kNoHandle = -1;
-  std::string path_;  // the lock file's, where one is used
+  std::string path_;                  // the lock file's, where one is used
   std::intptr_t handle_ = kNoHandle;  // a descriptor, or a HANDLE on Windows
 };
 

@@ -24,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kRetryInterval{20};
 
 FileError lock_error(const std::string& path, int error) {
-  return FileError(path, std::string("blocco della cartella non riuscito: ") + std::strerror(error));
+  return FileError(path,
+                   std::string("blocco della cartella non riuscito: ") + std::strerror(error));
 }
 
 bool lacks_permission(int error) {
@@ -34,8 +35,8 @@ bool lacks_permission(int error) {
 // Takes the lock on `fd` within the deadline: true once held, false when
 // this file system cannot lock it (the descriptor is then closed). Throws
 // FolderBusy past the deadline and FileError on any other failure.
-bool take(int fd, const std::string& folder, const std::string& path,
-          Clock::time_point deadline, std::chrono::milliseconds wait) {
+bool take(int fd, const std::string& folder, const std::string& path, Clock::time_point deadline,
+          std::chrono::milliseconds wait) {
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
       return true;

@@ -32,9 +32,9 @@ FolderLock::FolderLock(const std::string& folder, std::chrono::milliseconds wait
     // Another run holds the file open, or has closed it and its deletion is
     // still pending: both mean it is in use. Access denied to a file that
     // does not exist means the folder cannot be written.
-    const bool in_use =
-        error == ERROR_SHARING_VIOLATION ||
-        (error == ERROR_ACCESS_DENIED && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES);
+    const bool in_use = error == ERROR_SHARING_VIOLATION ||
+                        (error == ERROR_ACCESS_DENIED &&
+                         GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES);
     if (!in_use) {
       if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT)
         return;
