@@ -215,6 +215,25 @@ TEST_F(OwnScenario, ADamagedPackageSaysWhatIsWrongAndWritesNothing) {
   }
 }
 
+TEST_F(OwnScenario, ItsInstallerTellsARecordedErrorUnderItsOwnName) {
+  // Only a faulty packager could put texts with an error in a package.
+  ASSERT_EQ(tool(package_args()).status, kExitOk);
+  const std::string whole = package_bytes();
+  package::ScenarioContent content = package::read_packaged_scenario(whole);
+  content.run_text =
+      "[generale]\r\nnumero vetture, 3\r\npercentuale massa frenata, 120\r\n"
+      "velocita, 0, l00\r\n[fine]\r\n";
+  const std::string base = whole.substr(
+      0,
+      whole.size() - package::packaged_scenario(package::read_packaged_scenario(whole), 0).size());
+  TempFolder install;
+  const auto ran = run_package_from_elsewhere(package::packaged_program(base, content), install,
+                                              "Colle_Valle_2417_installer");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_TRUE(ran.standard_error.starts_with("Attendere\nColle_Valle_2417_installer: errore 25 "))
+      << ran.standard_error;
+}
+
 TEST_F(OwnScenario, APackageIsRefusedWhereItCouldNotInstall) {
   write_bytes(work.file("rotta.txt"),
               "[generale]\r\nnumero vetture, 3\r\npercentuale massa frenata, 120\r\n"
