@@ -55,5 +55,32 @@ TEST(InstallerConcurrency, TwoRunsAtOnceInOneFolderBothInstallTheScenarioWhole) 
   }
 }
 
+TEST(InstallerConcurrency, InAFolderItMayWriteButNotReadTheRunsTakeTurnsThroughALockFile) {
+  // The folder itself cannot be opened to be locked: the lock file serves,
+  // and goes with the run that made it.
+  TempFolder folder;
+  const std::string installer = folder.file(kInstallerName);
+  fs::copy_file(SCENARIO_INSTALLER, installer);
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_write |
+                                     fs::perms::others_exec | fs::perms::group_write |
+                                     fs::perms::group_exec);
+  const testing::ProcessOptions as_nobody{.drop_privileges = true};
+  TempFolder alone;
+  fs::copy_file(SCENARIO_INSTALLER, alone.file(kInstallerName));
+  ASSERT_EQ(run_process(alone.file(kInstallerName), {}, alone.path().string()).status,
+            kExitInstalled);
+  const auto expected = files_in(alone);
+  for (int pair = 0; pair < 10; ++pair) {
+    SCOPED_TRACE("pair " + std::to_string(pair));
+    SpawnedProcess first(installer, {}, folder.path().string(), as_nobody);
+    SpawnedProcess second(installer, {}, folder.path().string(), as_nobody);
+    for (SpawnedProcess* run : {&first, &second})
+      EXPECT_EQ(run->wait(2min), kExitInstalled) << run->standard_error();
+    EXPECT_TRUE(files_in(folder) == expected) << "the folder differs from a single run's";
+    if (HasFailure())
+      break;
+  }
+}
+
 }  // namespace
 }  // namespace scenario::app

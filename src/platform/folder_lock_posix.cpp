@@ -92,13 +92,14 @@ FolderLock::FolderLock(const std::string& folder, std::chrono::milliseconds wait
   const Clock::time_point deadline = Clock::now() + wait;
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd < 0) {
-    // A folder that cannot be opened cannot be written either: the run
-    // fails at its first file and says why.
-    if (lacks_permission(errno) || errno == ENOENT || errno == ENOTDIR)
+    // A folder that does not exist cannot be written either: the run fails
+    // at its first file and says why. One this user may not read may still
+    // be written: the lock file serves.
+    if (errno == ENOENT || errno == ENOTDIR)
       return;
-    throw lock_error(folder, errno);
-  }
-  if (take(folder_fd, folder, folder, deadline, wait)) {
+    if (!lacks_permission(errno))
+      throw lock_error(folder, errno);
+  } else if (take(folder_fd, folder, folder, deadline, wait)) {
     handle_ = folder_fd;
     return;
   }

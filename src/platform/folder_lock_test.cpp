@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "test_support.h"
@@ -80,6 +83,22 @@ TEST(FolderLock, ManyRunsAtOnceHoldItOneAtATime) {
   for (std::thread& run : runs)
     run.join();
   EXPECT_EQ(most_inside, 1);
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(FolderLock, AFolderThatCannotBeReadIsLockedThroughALockFileAndLeftClean) {
+  // Only a user without root's rights sees the folder's mode.
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "as root every folder can be read";
+  TempFolder folder;
+  std::filesystem::permissions(
+      folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+  {
+    const FolderLock first(folder.path().string(), 1s);
+    EXPECT_TRUE(first.held());
+    EXPECT_THROW(FolderLock(folder.path().string(), 100ms), FolderBusy);
+  }
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
   EXPECT_TRUE(folder.entries().empty());
 }
 
