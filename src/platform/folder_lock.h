@@ -33,13 +33,14 @@ class FolderBusy : public FileError {
 //
 // On POSIX systems the lock is flock on the folder itself (nothing is
 // created; the system lets it go when the holder ends in any way), or where
-// the file system cannot lock a folder, flock on kFolderLockName. On
-// Windows it is the exclusive opening of kFolderLockName, deleted when it is
-// closed, also when the holder is killed. Where the folder or the lock file
-// cannot be opened for lack of permission, no run of this user can write in
-// the folder either: the lock is then not taken, and the run fails at its
-// first file as it would otherwise. Throws FileError when the lock cannot
-// be taken for any other reason.
+// the folder cannot be locked (a folder this user may not read, a file
+// system without flock on folders), flock on kFolderLockName. On Windows it
+// is the exclusive opening of kFolderLockName, deleted when it is closed,
+// also when the holder is killed. Where the folder does not exist, or
+// neither it nor the lock file can be opened for lack of permission, no run
+// of this user can write in the folder either: the lock is then not taken,
+// and the run fails at its first file as it would otherwise. Throws
+// FileError when the lock cannot be taken for any other reason.
 class FolderLock {
  public:
   FolderLock(const std::string& folder, std::chrono::milliseconds wait);
@@ -47,8 +48,8 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Whether the lock is held (false only where the folder or the lock file
-  // could not be opened for lack of permission).
+  // Whether the lock is held (false only where it is not taken, as said
+  // above).
   bool held() const { return handle_ != kNoHandle; }
 
  private:
