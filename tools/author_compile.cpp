@@ -7,6 +7,7 @@
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "tools/command_line.h"
 #include "tools/folders.h"
 
@@ -19,6 +20,19 @@ void refuse_overwriting(const std::string& text, const std::string& output) {
   if (std::filesystem::equivalent(text, output, error))
     throw platform::FileError(text, "è anche un file binario da scrivere (" + output +
                                         "); l'autore non perde il suo testo");
+}
+
+// The binary files written under the folder's lock, as the installer writes
+// its own: a compile or installation of another scenario into the same
+// folder never mixes its files with these.
+void write_as_one_act(const std::string& folder, const records::ScenarioRecords& records,
+                      const finish::BinaryFiles& files) {
+  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
+    platform::check_path_length(*path);
+  const platform::FolderLock lock(folder, platform::kFolderLockWait);
+  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
+    platform::remove_leftover_temporaries(*path);
+  finish::write_binary_files(records, files);
 }
 
 }  // namespace
@@ -67,7 +81,7 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
     outcome.held_back = true;
     return outcome;
   }
-  finish::write_binary_files(records, {out.line_data, out.scenario_table, out.cell_file});
+  write_as_one_act(request.out_folder, records, {out.line_data, out.scenario_table, out.cell_file});
   if (records.plan)
     outcome.files_written.push_back(out.line_data);
   outcome.files_written.push_back(out.scenario_table);

@@ -49,7 +49,11 @@ CompiledScenario compile_author_scenario(const AuthorScenario& scenario,
 // Compiles the author's texts exactly as the installer compiles its own
 // (memorizza_percorso: compiler, finishing pass, stamps, writers), in
 // memory, and writes the binary files into the out folder under their usual
-// names, unless an error is recorded (see write_on_error). Throws UsageError
+// names, unless an error is recorded (see write_on_error), under the
+// folder's lock (platform::FolderLock), so that another compile or
+// installation into the same folder never mixes its files with these; a
+// run holding it longer than platform::kFolderLockWait makes this throw
+// platform::FolderBusy, a FileError. Throws UsageError
 // for an identity that cannot name the files or that Windows-1252 cannot
 // hold, and platform::FileError for a text that cannot be read or a file
 // that cannot be written.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/form1.h"
+#include "app/scenario_identity.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "text/cp1252.h"
@@ -57,18 +58,25 @@ std::string from_utf8_text(const std::string& path, std::string_view bytes) {
 
 namespace {
 
-std::string identity_bytes(const std::string& command, const std::string& what,
-                           const std::string& value) {
-  if (value.empty())
-    throw UsageError(command + ": " + what + " vuoto");
-  if (value.find_first_of("/\\") != std::string::npos)
-    throw UsageError(command + ": " + what + " non può contenere / o \\: " + value);
-  try {
-    return text::utf8_to_cp1252(value);
-  } catch (const std::invalid_argument& error) {
-    throw UsageError(command + ": " + what + " non rappresentabile in Windows-1252: " + value +
-                     " (" + error.what() + ")");
+// The identity refused, with `command`, by the rule the installer applies.
+void check_identity(const std::string& command, const std::string& line_id,
+                    const std::string& train_number) {
+  const auto fault = app::identity_fault(line_id, train_number);
+  if (!fault)
+    return;
+  auto refuse = [&](const std::string& option, const std::string& value) {
+    return UsageError(command + ": " + option + " " + fault->reason +
+                      (value.empty() ? "" : ": " + app::shown_identity(value)));
+  };
+  switch (fault->part) {
+    case app::IdentityPart::kLineId:
+      throw refuse("--line-id", line_id);
+    case app::IdentityPart::kTrainNumber:
+      throw refuse("--train", train_number);
+    case app::IdentityPart::kBoth:
+      break;
   }
+  throw refuse("--line-id e --train", "");
 }
 
 }  // namespace
@@ -116,8 +124,7 @@ Identity identity_of(const std::string& command, const std::string& line_path,
         run_name.substr(run_prefix.size(), run_name.size() - run_prefix.size() - kRunSuffix.size());
   else
     identity.train_number = app::kTrainNumber;
-  identity_bytes(command, "--line-id", identity.line_id);
-  identity_bytes(command, "--train", identity.train_number);
+  check_identity(command, identity.line_id, identity.train_number);
   return identity;
 }
 
@@ -129,8 +136,9 @@ AuthorScenario read_author_scenario(const std::string& command, const std::strin
   scenario.run_path = run_path;
   scenario.line_id = identity.line_id;
   scenario.train_number = identity.train_number;
-  scenario.line_id_bytes = identity_bytes(command, "--line-id", identity.line_id);
-  scenario.train_number_bytes = identity_bytes(command, "--train", identity.train_number);
+  check_identity(command, identity.line_id, identity.train_number);
+  scenario.line_id_bytes = text::utf8_to_cp1252(identity.line_id);
+  scenario.train_number_bytes = text::utf8_to_cp1252(identity.train_number);
   scenario.line_text = read_author_text(line_path, encoding);
   scenario.run_text = read_author_text(run_path, encoding);
   return scenario;

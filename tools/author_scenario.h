@@ -39,8 +39,8 @@ std::string read_author_text(const std::string& path, TextEncoding encoding);
 
 // The identity, as the command line gives it, else as the names of the
 // texts give it (the installer names them LINEA_linea.txt and
-// LINEA_TRENO-.txt), else the built-in one. An identity that cannot name
-// files or that Windows-1252 cannot hold is refused (UsageError naming
+// LINEA_TRENO-.txt), else the built-in one. An identity that the installer
+// would refuse (app/scenario_identity.h) is refused (UsageError naming
 // `command`).
 struct Identity {
   std::string line_id;
@@ -51,7 +51,7 @@ Identity identity_of(const std::string& command, const std::string& line_path,
                      const std::optional<std::string>& train_number);
 
 // Both texts read (before anything is written, so that a missing one leaves
-// no trace) and the identity.
+// no trace) and the identity, refused as identity_of refuses it.
 AuthorScenario read_author_scenario(const std::string& command, const std::string& line_path,
                                     const std::string& run_path, const Identity& identity,
                                     TextEncoding encoding);

@@ -781,7 +781,7 @@ TEST(CheckCommand, TheIdentityComesFromTheNamesOfTheTexts) {
       {"check", folder.file("Mia_linea.txt"), folder.file("Mia_42-.txt"), "--train", "a/b"});
   EXPECT_EQ(bad.status, kExitUsageOrFile);
   EXPECT_EQ(bad.err,
-            "scenario_tool: check: --train non può contenere / o \\: a/b\n"
+            "scenario_tool: check: --train contiene /, che un nome di file non può contenere: a/b\n"
             "scenario_tool --help spiega l'uso.\n");
 }
 

@@ -170,18 +170,26 @@ TEST(CompileCommand, RefusesWhatItCannotCompileWithoutTouchingAnything) {
       {{"compile", l, "--line-id", "P", "--train", "1"},
        "scenario_tool: compile: servono 2 argomenti, ne sono stati dati 1\n"},
       {{"compile", l, r, "--line-id", "a/b", "--train", "1"},
-       "scenario_tool: compile: --line-id non può contenere / o \\: a/b\n"},
+       "scenario_tool: compile: --line-id contiene /, che un nome di file non può contenere: "
+       "a/b\n"},
+      {{"compile", l, r, "--line-id", "P", "--train", "1\t2"},
+       "scenario_tool: compile: --train contiene un carattere di controllo: 1\\x092\n"},
+      {{"compile", l, r, "--line-id", "P\x1B[2J", "--train", "1"},
+       "scenario_tool: compile: --line-id contiene un carattere di controllo: P\\x1B[2J\n"},
+      {{"compile", l, r, "--line-id", std::string(240, 'L'), "--train", "1"},
+       "scenario_tool: compile: --line-id e --train formano nomi di file troppo lunghi: il più "
+       "lungo ha 260 byte, 278 mentre è scritto, e un nome di file ne ha al massimo 255\n"},
       {{"compile", l, r, "--line-id", "Ω", "--train", "1"},
-       "scenario_tool: compile: --line-id non rappresentabile in Windows-1252: Ω (il carattere "
-       "U+03A9 non ha forma in Windows-1252)\n"},
+       "scenario_tool: compile: --line-id non è rappresentabile in Windows-1252 (il carattere "
+       "U+03A9 non ha forma in Windows-1252): Ω\n"},
       {{"compile", l, r, "--line-id", "P", "--train", "1✓"},
-       "scenario_tool: compile: --train non rappresentabile in Windows-1252: 1✓ (il carattere "
-       "U+2713 non ha forma in Windows-1252)\n"},
+       "scenario_tool: compile: --train non è rappresentabile in Windows-1252 (il carattere "
+       "U+2713 non ha forma in Windows-1252): 1✓\n"},
       {{"compile", l, r, "--line-id", "P", "--train", "\xF0\x9F\x9A\x82"},
-       "scenario_tool: compile: --train non rappresentabile in Windows-1252: \xF0\x9F\x9A\x82 (il "
-       "carattere U+1F682 non ha forma in Windows-1252)\n"},
+       "scenario_tool: compile: --train non è rappresentabile in Windows-1252 (il carattere "
+       "U+1F682 non ha forma in Windows-1252): \xF0\x9F\x9A\x82\n"},
       {{"compile", l, r, "--line-id", "P", "--train", ""},
-       "scenario_tool: compile: --train vuoto\n"},
+       "scenario_tool: compile: --train è vuoto\n"},
       {{"compile", l, r, "--line-id", "P", "--train", "1", "--colore", "x"},
        "scenario_tool: compile: opzione sconosciuta: --colore\n"},
   };
@@ -190,6 +198,29 @@ TEST(CompileCommand, RefusesWhatItCannotCompileWithoutTouchingAnything) {
     EXPECT_EQ(run.status, kExitUsageOrFile);
     EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
     EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"l.txt", "r.txt"}));
+}
+
+TEST(IdentityRule, EveryCommandRefusesWhatTheInstallerRefusesInTheSameWords) {
+  TempFolder folder;
+  write_bytes(folder.file("l.txt"), line_text());
+  write_bytes(folder.file("r.txt"), run_text());
+  const std::string l = folder.file("l.txt");
+  const std::string r = folder.file("r.txt");
+  const std::string out = folder.file("o");
+  for (const char* command : {"compile", "documents", "check", "package"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {command, l, r, "--line-id", "Colle\tValle", "--train", "1"};
+    if (std::string(command) == "package")
+      args.insert(args.end(), {"-o", out});
+    else if (std::string(command) != "check")
+      args.insert(args.end(), {"--out", out});
+    const ToolRun run = run_tool_here(args);
+    EXPECT_EQ(run.status, kExitUsageOrFile);
+    EXPECT_EQ(run.err, std::string("scenario_tool: ") + command +
+                           ": --line-id contiene un carattere di controllo: Colle\\x09Valle\n"
+                           "scenario_tool --help spiega l'uso.\n");
   }
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"l.txt", "r.txt"}));
 }

@@ -28,13 +28,6 @@ const CommandSpec kGrammar{
     .arguments = 2,
 };
 
-// A packaged scenario names its files on the driver's system, Linux or
-// Windows: its identity must suit both.
-void check_identity(const std::string& option, const std::string& value) {
-  if (const auto fault = package::identity_fault(value))
-    throw UsageError("package: " + option + " " + *fault + ": " + value);
-}
-
 // The three documents as the author made them, under the installer's names.
 void read_given_documents(const std::string& folder, const AuthorScenario& scenario,
                           package::ScenarioContent& content) {
@@ -95,11 +88,10 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
   const std::string line_id = command.required("--line-id");
   const std::string train = command.required("--train");
   const std::string out_folder = command.required("-o");
-  check_identity("--line-id", line_id);
-  check_identity("--train", train);
 
-  // Everything read and made before anything is written: a refusal leaves
-  // no package behind.
+  // Everything read and made before anything is written: a refusal (an
+  // identity the installer would refuse among them) leaves no package
+  // behind.
   const AuthorScenario scenario =
       read_author_scenario("package", line_text, run_text, {line_id, train},
                            encoding_named(command.value("--encoding").value_or("cp1252")));

@@ -169,6 +169,14 @@ TEST_F(OwnScenario, ADamagedPackageSaysWhatIsWrongAndWritesNothing) {
     return std::string(text);
   };
   const std::string prefix = "Colle_Valle_2417_installer: nessun file scritto: ";
+  // A package made by a faulty packager, whose identity could not name its
+  // files: the installer checks it before it writes anything.
+  auto with_identity = [&](const std::string& line_id, const std::string& train) {
+    package::ScenarioContent content = package::read_packaged_scenario(whole);
+    content.line_id = line_id;
+    content.train_number = train;
+    return package::packaged_program(whole.substr(0, payload_start), content);
+  };
   struct Case {
     const char* name;
     std::string bytes;
@@ -189,6 +197,13 @@ TEST_F(OwnScenario, ADamagedPackageSaysWhatIsWrongAndWritesNothing) {
       {"the last byte cut off", whole.substr(0, size - 1),
        "lo scenario manca: il programma non finisce con la coda che lo annuncia (è un "
        "installatore copiato o scaricato solo in parte, o non è un pacchetto)"},
+      {"a train number that cannot name files", with_identity("Colle_Valle", "7/8"),
+       "lo scenario è malformato: il numero del treno contiene /, che un nome di file non può "
+       "contenere"},
+      {"names too long for any file system", with_identity(std::string(240, 'L'), "2417"),
+       "lo scenario è malformato: l'identificativo della linea e il numero del treno formano "
+       "nomi di file troppo lunghi: il più lungo ha 263 byte, 281 mentre è scritto, e un nome di "
+       "file ne ha al massimo 255"},
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.name);
@@ -198,6 +213,25 @@ TEST_F(OwnScenario, ADamagedPackageSaysWhatIsWrongAndWritesNothing) {
     EXPECT_EQ(ran.standard_error, prefix + fault.message + "\n");
     EXPECT_EQ(names_in(install.path()), std::set<std::string>{"Colle_Valle_2417_installer"});
   }
+}
+
+TEST_F(OwnScenario, ItsInstallerTellsARecordedErrorUnderItsOwnName) {
+  // Only a faulty packager could put texts with an error in a package.
+  ASSERT_EQ(tool(package_args()).status, kExitOk);
+  const std::string whole = package_bytes();
+  package::ScenarioContent content = package::read_packaged_scenario(whole);
+  content.run_text =
+      "[generale]\r\nnumero vetture, 3\r\npercentuale massa frenata, 120\r\n"
+      "velocita, 0, l00\r\n[fine]\r\n";
+  const std::string base = whole.substr(
+      0,
+      whole.size() - package::packaged_scenario(package::read_packaged_scenario(whole), 0).size());
+  TempFolder install;
+  const auto ran = run_package_from_elsewhere(package::packaged_program(base, content), install,
+                                              "Colle_Valle_2417_installer");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_TRUE(ran.standard_error.starts_with("Attendere\nColle_Valle_2417_installer: errore 25 "))
+      << ran.standard_error;
 }
 
 TEST_F(OwnScenario, APackageIsRefusedWhereItCouldNotInstall) {
@@ -229,6 +263,14 @@ TEST_F(OwnScenario, APackageIsRefusedWhereItCouldNotInstall) {
        "",
        "scenario_tool: package: --line-id contiene :, che un nome di file non può contenere: "
        "Colle:Valle\nscenario_tool --help spiega l'uso.\n"},
+      {"an identity whose names no file system takes",
+       {"package", "linea.txt", "corsa.txt", "--line-id", std::string(240, 'L'), "--train", "2417",
+        "-o", "out"},
+       kExitUsageOrFile,
+       "",
+       "scenario_tool: package: --line-id e --train formano nomi di file troppo lunghi: il più "
+       "lungo ha 263 byte, 281 mentre è scritto, e un nome di file ne ha al massimo 255\n"
+       "scenario_tool --help spiega l'uso.\n"},
       {"a document missing from --documents", package_args({"--documents", "documenti"}),
        kExitUsageOrFile, "",
        "scenario_tool: documenti/Colle_Valle_2417_rallentamenti.txt: manca: --documents vuole la "

@@ -35,9 +35,10 @@ std::string meaning_of(const records::CompileState& state) {
 
 }  // namespace
 
-std::string compile_error_message(const records::CompileState& state,
+std::string compile_error_message(const std::string& program_name,
+                                  const records::CompileState& state,
                                   const diagnostics::Diagnostic* explained) {
-  std::string message = "scenario_installer: errore " + std::to_string(state.error_code) +
+  std::string message = program_name + ": errore " + std::to_string(state.error_code) +
                         " alla posizione " + std::to_string(state.error_position) + " m";
   if (explained == nullptr)
     return message + source_of(state) + ": " + meaning_of(state);

@@ -41,7 +41,7 @@ TEST(CompileErrorMessage, NamesCodePositionWhereTheEntryStandsAndTheMeaning) {
        "scenario_installer: errore 77 alla posizione 0 m: codice sconosciuto"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(compile_error_message(c.state), c.message);
+    EXPECT_EQ(compile_error_message("scenario_installer", c.state), c.message);
 }
 
 TEST(CompileErrorMessage, WithTheCodeToldNamesTheColumnAndTheConcreteMeaning) {
@@ -52,18 +52,22 @@ TEST(CompileErrorMessage, WithTheCodeToldNamesTheColumnAndTheConcreteMeaning) {
   told.message =
       "la cella 41 (km 2+050) del cartello è già occupata dal cartello con testo "
       "della riga 4 del testo della linea";
-  EXPECT_EQ(compile_error_message(state(6, 2000, SourceText::kLine, 5), &told),
-            "scenario_installer: errore 6 alla posizione 2000 m (testo della linea, riga 5, "
-            "colonna 22): la cella 41 (km 2+050) del cartello è già occupata dal cartello con "
-            "testo della riga 4 del testo della linea");
-  // A code of the finishing pass told at the row of its slow section.
+  EXPECT_EQ(
+      compile_error_message("scenario_installer", state(6, 2000, SourceText::kLine, 5), &told),
+      "scenario_installer: errore 6 alla posizione 2000 m (testo della linea, riga 5, "
+      "colonna 22): la cella 41 (km 2+050) del cartello è già occupata dal cartello con "
+      "testo della riga 4 del testo della linea");
+  // A code of the finishing pass told at the row of its slow section, by a
+  // packaged installer under its own name.
   told.text = SourceText::kRun;
   told.line = 9;
   told.column = 16;
   told.message = "il rallentamento ...";
-  EXPECT_EQ(compile_error_message(state(12, 5050, SourceText::kNone, 0), &told),
-            "scenario_installer: errore 12 alla posizione 5050 m (testo della corsa, riga 9, "
-            "colonna 16): il rallentamento ...");
+  EXPECT_EQ(
+      compile_error_message("Colle_Valle_2417_installer", state(12, 5050, SourceText::kNone, 0),
+                            &told),
+      "Colle_Valle_2417_installer: errore 12 alla posizione 5050 m (testo della corsa, riga 9, "
+      "colonna 16): il rallentamento ...");
 }
 
 TEST(AuthorErrorMessage, FileLineCodeKilometreAndMeaningWhereTheyAreKnown) {

@@ -27,4 +27,14 @@ compiler::DescriptionTexts take_description_texts(const ScenarioFileNames& names
   return texts;
 }
 
+WrittenTexts::~WrittenTexts() {
+  for (const std::string& path : paths_) {
+    try {
+      platform::remove_file(path);
+    } catch (const platform::FileError&) {
+      // Nothing more can be done on the way out; the run reports its own failure.
+    }
+  }
+}
+
 }  // namespace scenario::app

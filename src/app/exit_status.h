@@ -9,5 +9,6 @@ inline constexpr int kExitFileFailure = 2;    // a file could not be written; ru
 inline constexpr int kExitStampConflict = 3;  // errore: no binary file written
 inline constexpr int kExitInternalError = 4;  // a fault of the program itself
 inline constexpr int kExitPackageFault = 5;   // a package's scenario unreadable: nothing written
+inline constexpr int kExitFolderBusy = 6;  // another run held the folder too long: nothing written
 
 }  // namespace scenario::app

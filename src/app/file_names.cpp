@@ -21,4 +21,9 @@ ScenarioFileNames scenario_file_names(std::string_view folder, std::string_view 
   };
 }
 
+std::array<const std::string*, 8> all_file_names(const ScenarioFileNames& names) {
+  return {&names.line_text,   &names.run_text,  &names.notes,          &names.slow_order,
+          &names.train_sheet, &names.line_data, &names.scenario_table, &names.cell_file};
+}
+
 }  // namespace scenario::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,8 @@ struct ScenarioFileNames {
 
 ScenarioFileNames scenario_file_names(std::string_view folder, std::string_view line_id,
                                       std::string_view train_number);
+
+// Every path of `names`, in the order of the struct.
+std::array<const std::string*, 8> all_file_names(const ScenarioFileNames& names);
 
 }  // namespace scenario::app

@@ -20,10 +20,11 @@ Form1::Form1(platform::Display& display, std::string installation_folder)
     : Form1(display, std::move(installation_folder), builtin_scenario_content()) {}
 
 Form1::Form1(platform::Display& display, std::string installation_folder,
-             package::ScenarioContent content)
+             package::ScenarioContent content, InstallerOptions options)
     : display_(display),
       installation_folder_(std::move(installation_folder)),
-      content_(std::move(content)) {}
+      content_(std::move(content)),
+      options_(std::move(options)) {}
 
 platform::WindowLayout Form1::layout() {
   return {
@@ -49,15 +50,32 @@ int Form1::load() {
   train_number_ = content_.train_number;
   display_.show_window(layout());
   display_.repaint();
+  if (!install_files())
+    return errore(std::to_string(records_.state.error_code));
+  return report_outcome();
+}
+
+// The file work, from the first text to the last binary file, under the
+// folder's lock. False after a stamp conflict: the message box then opens
+// once the folder is free again.
+bool Form1::install_files() {
+  const ScenarioFileNames names = file_names();
+  const auto every_name = all_file_names(names);
+  for (const std::string* path : every_name)
+    platform::check_path_length(*path);
+  const platform::FolderLock lock(installation_folder_, options_.folder_wait);
+  for (const std::string* path : every_name)
+    platform::remove_leftover_temporaries(*path);
+  WrittenTexts written;
   dati_linea();
+  written.add(names.line_text);
   dati_treno();
+  written.add(names.run_text);
   dati_note();
   dati_rallentamenti();
   dati_scheda();
   std::int32_t j = 1;
-  if (!memorizza_percorso(j))
-    return errore(std::to_string(records_.state.error_code));
-  return report_outcome();
+  return memorizza_percorso(j);
 }
 
 int Form1::errore(const std::string& a) {
@@ -118,7 +136,9 @@ int Form1::report_outcome() const {
                                                     records_.line_id, records_.train_number,
                                                     records_.write_line_data});
   }
-  std::cerr << compile_error_message(state, explained ? &*explained : nullptr) << '\n';
+  std::cerr << compile_error_message(options_.program_name, state,
+                                     explained ? &*explained : nullptr)
+            << '\n';
   return kExitCompileError;
 }
 

@@ -5,8 +5,6 @@
 #include "package/checksum.h"
 #include "records/little_endian_reader.h"
 #include "records/little_endian_writer.h"
-#include "text/cp1252.h"
-#include "text/utf8.h"
 
 namespace scenario::package {
 namespace {
@@ -64,10 +62,6 @@ ScenarioContent read_fields(std::string_view payload) {
   if (!reader.at_end()) {
     throw PackageFault("lo scenario è malformato: " + std::to_string(reader.remaining()) +
                        " byte dopo la scheda treno, che è l'ultimo campo");
-  }
-  for (const PayloadField& field : {kPayloadFields[0], kPayloadFields[1]}) {
-    if (const auto fault = identity_fault(content.*field.member))
-      throw PackageFault(std::string("lo scenario è malformato: ") + field.name + " " + *fault);
   }
   return content;
 }
@@ -150,26 +144,6 @@ ScenarioContent read_packaged_scenario(std::string_view program) {
   return read_payload(
       program.substr(static_cast<std::size_t>(place.start), static_cast<std::size_t>(place.length)),
       place);
-}
-
-std::optional<std::string> identity_fault(std::string_view value) {
-  if (value.empty())
-    return "è vuoto";
-  if (!text::is_utf8(value))
-    return "non è UTF-8 valido";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F)
-      return "contiene un carattere di controllo";
-    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
-      return std::string("contiene ") + c + ", che un nome di file non può contenere";
-  }
-  try {
-    text::utf8_to_cp1252(value);
-  } catch (const std::invalid_argument& error) {
-    return std::string("non è rappresentabile in Windows-1252 (") + error.what() + ")";
-  }
-  return std::nullopt;
 }
 
 }  // namespace scenario::package

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,8 +52,8 @@ PayloadPlace read_trailer(std::string_view tail, std::uint64_t program_size);
 
 // The scenario in `payload`, the bytes at `place`. Throws PackageFault when
 // the checksum does not match or the fields do not read as a scenario (a
-// length beyond the payload, bytes left over, an identity that cannot name
-// the files).
+// length beyond the payload, bytes left over). Whether its identity can
+// name files is the installer's check (app/scenario_identity.h).
 ScenarioContent read_payload(std::string_view payload, const PayloadPlace& place);
 
 // The scenario a whole program carries: read_trailer, then read_payload.
@@ -63,11 +62,5 @@ ScenarioContent read_packaged_scenario(std::string_view program);
 // True when the bytes end with a trailer's magic word: a packaged
 // installer, which is never a base for another package.
 bool ends_with_trailer(std::string_view program);
-
-// Why a line identifier or a train number cannot name a packaged
-// scenario's files on Linux and on Windows alike, or nothing: it must be
-// non-empty UTF-8 that Windows-1252 can hold, without control characters
-// and without any of / \ : * ? " < > |.
-std::optional<std::string> identity_fault(std::string_view value);
 
 }  // namespace scenario::package

@@ -140,14 +140,6 @@ TEST(PackageFormat, NamesEveryFaultOfAProgramsScenario) {
        "lo scenario è malformato: finisce prima della lunghezza di il numero del treno"},
       {"bytes after the last field", [&] { return with_trailer(kSmallPayload + "zz"); },
        "lo scenario è malformato: 2 byte dopo la scheda treno, che è l'ultimo campo"},
-      {"an identity that cannot name files",
-       [&] {
-         ScenarioContent content = kSmall;
-         content.train_number = "7/8";
-         return kBase + packaged_scenario(content, kBase.size());
-       },
-       "lo scenario è malformato: il numero del treno contiene /, che un nome di file non può "
-       "contenere"},
   };
   for (const FaultCase& fault : cases) {
     SCOPED_TRACE(fault.name);
@@ -158,18 +150,6 @@ TEST(PackageFormat, NamesEveryFaultOfAProgramsScenario) {
       EXPECT_EQ(std::string(error.what()), fault.message);
     }
   }
-}
-
-TEST(PackageFormat, TellsWhyAnIdentityCannotNameAPackagesFiles) {
-  EXPECT_EQ(identity_fault("Velbrio_Dolvena"), std::nullopt);
-  EXPECT_EQ(identity_fault("Città 2"), std::nullopt);
-  EXPECT_EQ(identity_fault(""), "è vuoto");
-  EXPECT_EQ(identity_fault("a:b"), "contiene :, che un nome di file non può contenere");
-  EXPECT_EQ(identity_fault("a\tb"), "contiene un carattere di controllo");
-  EXPECT_EQ(identity_fault("\xC3"), "non è UTF-8 valido");
-  EXPECT_EQ(identity_fault("\xE2\x9C\x93"),
-            "non è rappresentabile in Windows-1252 (il carattere U+2713 non ha forma in "
-            "Windows-1252)");
 }
 
 }  // namespace

@@ -35,9 +35,25 @@ FileTail read_file_tail(const std::string& path, std::uint64_t count);
 // removed.
 void remove_file(const std::string& path);
 
+// Throws FileError when `path`, or the temporary name it takes while it
+// is written (temporary_names.h), is longer than this system's files
+// allow: a name of more than 255 bytes (POSIX) or 255 UTF-16 units
+// (Windows), a whole path of more than 4095 bytes (POSIX) or 259 UTF-16
+// units (Windows, whose programs take no longer path by default).
+void check_path_length(const std::string& path);
+
+// Removes what a killed run of ours may have left beside `path`: files
+// whose names have the form of its temporary names (temporary_names.h),
+// regular files only (never a folder or a link), on POSIX systems only
+// those owned by this user. To be called while holding the folder's lock
+// (folder_lock.h), when no run of ours is writing there. A leftover that
+// cannot be removed is left alone: it harms nothing but room.
+void remove_leftover_temporaries(const std::string& path);
+
 // Replaces the file at path with exactly the bytes that `write` produces.
-// The bytes go to a temporary file in the same folder, which then takes the
-// target's name (linked to it where no file has it yet, renamed over it
+// The bytes go to a temporary file in the same folder (anonymous where the
+// system allows it, else under a temporary name no one can guess), which
+// then takes the target's name (linked to it where no file has it yet, renamed over it
 // otherwise), so the target holds either its old bytes or all the new ones,
 // never a part. On any failure the temporary file is removed, the
 // target is untouched, and FileError is thrown. The file is not flushed to

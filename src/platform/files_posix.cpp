@@ -1,6 +1,9 @@
 // File operations on POSIX systems.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/temporary_names.h"
 
 namespace scenario::platform {
 namespace {
@@ -32,6 +36,15 @@ std::string folder_of(const std::string& path) {
 std::string name_of(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// How many fresh temporary names are tried before giving up: with twelve
+// random characters a second collision is never chance.
+constexpr int kTemporaryNameAttempts = 100;
+
+// A fresh temporary path beside `path`.
+std::string fresh_temporary_path(const std::string& path) {
+  return folder_of(path) + '/' + temporary_name(name_of(path), system_random(path));
 }
 
 class PosixOutputFile final : public OutputFile {
@@ -91,15 +104,14 @@ void open_temporary(const std::string& path, mode_t mode, TemporaryFile& temp) {
     throw FileError(path, reason("creazione non riuscita", errno));
   }
 #endif
-  for (int attempt = 0;; ++attempt) {
-    std::ostringstream name;
-    name << folder << '/' << '.' << name_of(path) << ".tmp-" << ::getpid() << '-' << attempt;
-    temp.fd = ::open(name.str().c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+  for (int attempt = 1;; ++attempt) {
+    const std::string name = fresh_temporary_path(path);
+    temp.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, mode);
     if (temp.fd >= 0) {
-      temp.name = name.str();
+      temp.name = name;
       return;
     }
-    if (errno != EEXIST || attempt == 100) {
+    if (errno != EEXIST || attempt == kTemporaryNameAttempts) {
       throw FileError(path, reason("creazione non riuscita", errno));
     }
   }
@@ -125,21 +137,70 @@ void name_temporary(const std::string& path, TemporaryFile& temp) {
   if (!temp.name.empty())
     return;
   const std::string proc = descriptor_path(temp.fd);
-  for (int attempt = 0;; ++attempt) {
-    std::ostringstream name;
-    name << folder_of(path) << '/' << '.' << name_of(path) << ".new-" << ::getpid() << '-'
-         << attempt;
-    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.str().c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      temp.name = name.str();
+  for (int attempt = 1;; ++attempt) {
+    const std::string name = fresh_temporary_path(path);
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp.name = name;
       return;
     }
-    if (errno != EEXIST || attempt == 100) {
+    if (errno != EEXIST || attempt == kTemporaryNameAttempts) {
       throw FileError(path, reason("creazione non riuscita", errno));
     }
   }
 }
 
 }  // namespace
+
+std::uint64_t system_random(const std::string& for_path) {
+  std::uint64_t value = 0;
+  auto* bytes = reinterpret_cast<unsigned char*>(&value);
+  std::size_t done = 0;
+  while (done < sizeof value) {
+    const ssize_t got = ::getrandom(bytes + done, sizeof value - done, 0);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      throw FileError(for_path, reason("nome temporaneo non formato", errno));
+    done += static_cast<std::size_t>(got);
+  }
+  return value;
+}
+
+void check_path_length(const std::string& path) {
+  constexpr std::size_t kLongestName = NAME_MAX;
+  constexpr std::size_t kLongestPath = PATH_MAX - 1;
+  const std::size_t name = name_of(path).size() + kTemporaryNameExtra;
+  const std::size_t whole = path.size() + kTemporaryNameExtra;
+  if (name > kLongestName) {
+    throw FileError(path, "nome troppo lungo: " + std::to_string(name) +
+                              " byte con il nome temporaneo di scrittura, al massimo " +
+                              std::to_string(kLongestName));
+  }
+  if (whole > kLongestPath) {
+    throw FileError(path, "percorso troppo lungo: " + std::to_string(whole) +
+                              " byte con il nome temporaneo di scrittura, al massimo " +
+                              std::to_string(kLongestPath));
+  }
+}
+
+void remove_leftover_temporaries(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string target = name_of(path);
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr)
+    return;
+  const int folder_fd = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!is_temporary_name_of(entry->d_name, target))
+      continue;
+    struct stat info;
+    if (::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+      ::unlinkat(folder_fd, entry->d_name, 0);
+    }
+  }
+  ::closedir(listing);
+}
 
 bool file_exists(const std::string& path) {
   struct stat info;

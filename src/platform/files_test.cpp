@@ -6,6 +6,7 @@
 
 #include "platform/file_error.h"
 #include "platform/paths.h"
+#include "platform/temporary_names.h"
 #include "test_support.h"
 
 namespace scenario::platform {
@@ -69,6 +70,64 @@ TEST(ReplaceFile, ATargetHeldByAFolderFailsAndLeavesNoTemporary) {
   EXPECT_THROW(write_text(folder.file("a.dat"), "x"), FileError);
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.dat"});
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("a.dat")));
+}
+
+TEST(TemporaryNames, AreHiddenRandomAndRecognisedOnlyInTheirOwnForm) {
+  EXPECT_EQ(temporary_name("a.dat", 0), ".a.dat.tmp-000000000000");
+  EXPECT_EQ(temporary_name("a.dat", 35 + 36 * 10), ".a.dat.tmp-za0000000000");
+  EXPECT_EQ(temporary_name("a.dat", 1).size(), std::string("a.dat").size() + kTemporaryNameExtra);
+  EXPECT_NE(temporary_name("a.dat", system_random("a.dat")),
+            temporary_name("a.dat", system_random("a.dat")));
+  struct Case {
+    const char* name;
+    bool ours;
+  };
+  const Case cases[] = {
+      {".a.dat.tmp-0123456789az", true},
+      {".a.dat.tmp-0123456789a", false},    // one character short
+      {".a.dat.tmp-0123456789azz", false},  // one too many
+      {".a.dat.tmp-0123456789AZ", false},   // not our alphabet
+      {".a.dat.tmp-123-0", false},          // the pattern of another program
+      {".b.dat.tmp-0123456789az", false},   // another target's
+      {"a.dat.tmp-0123456789az.", false},
+      {"a.dat", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(is_temporary_name_of(c.name, "a.dat"), c.ours) << c.name;
+}
+
+TEST(ReplaceFile, RemovingLeftoversTakesOnlyOurOwnRegularTemporaryFiles) {
+  TempFolder folder;
+  const std::string path = folder.file("a.dat");
+  write_bytes(folder.file(".a.dat.tmp-0123456789az"), "left by a killed run");
+  write_bytes(folder.file(".a.dat.tmp-0123456789AZ"), "someone else's");
+  write_bytes(folder.file(".b.dat.tmp-0123456789az"), "another target's");
+  write_bytes(folder.file("a.dat"), "the target");
+  std::filesystem::create_directory(folder.file(".a.dat.tmp-zzzzzzzzzzzz"));
+  std::filesystem::create_symlink(folder.file("a.dat"), folder.file(".a.dat.tmp-yyyyyyyyyyyy"));
+  remove_leftover_temporaries(path);
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{
+                                  ".a.dat.tmp-0123456789AZ", ".a.dat.tmp-yyyyyyyyyyyy",
+                                  ".a.dat.tmp-zzzzzzzzzzzz", ".b.dat.tmp-0123456789az", "a.dat"}));
+  EXPECT_EQ(read_bytes(path), "the target");
+}
+
+TEST(ReplaceFile, ANameTooLongForTheSystemIsRefusedBeforeAnythingIsWritten) {
+  TempFolder folder;
+  const std::size_t longest = 255 - kTemporaryNameExtra;
+  EXPECT_NO_THROW(check_path_length(folder.file(std::string(longest, 'n'))));
+  const std::string too_long = folder.file(std::string(longest + 1, 'n'));
+  try {
+    check_path_length(too_long);
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.path(), too_long);
+    EXPECT_EQ(error.reason(),
+              "nome troppo lungo: 256 byte con il nome temporaneo di scrittura, al massimo 255");
+  }
+  const std::string deep = folder.path().string() + std::string(4100, '/') + "n";
+  EXPECT_THROW(check_path_length(deep), FileError);
+  EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST(Files, ExistenceReadingAndRemoval) {

@@ -1,5 +1,8 @@
 // File operations on Windows.
 
+// rand_s, the C runtime's access to the system's random source.
+#define _CRT_RAND_S
+#include <stdlib.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -7,6 +10,7 @@
 
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/temporary_names.h"
 #include "platform/windows_text.h"
 
 namespace scenario::platform {
@@ -64,12 +68,13 @@ class WindowsOutputFile final : public OutputFile {
   const std::string& target_;
 };
 
-// A new file beside the target, under a name no one else uses.
+constexpr int kTemporaryNameAttempts = 100;
+
+// A new file beside the target, under a temporary name no one can guess.
 void open_temporary(const std::string& path, TemporaryFile& temp) {
-  const std::string stem = folder_of(path) + "\\." + name_of(path) + ".tmp-" +
-                           std::to_string(GetCurrentProcessId()) + "-";
-  for (int attempt = 0;; ++attempt) {
-    const std::wstring name = to_wide(stem + std::to_string(attempt));
+  for (int attempt = 1;; ++attempt) {
+    const std::wstring name =
+        to_wide(folder_of(path) + "\\" + temporary_name(name_of(path), system_random(path)));
     temp.handle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (temp.handle != INVALID_HANDLE_VALUE) {
@@ -77,13 +82,58 @@ void open_temporary(const std::string& path, TemporaryFile& temp) {
       return;
     }
     const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS || attempt == 100) {
+    if (error != ERROR_FILE_EXISTS || attempt == kTemporaryNameAttempts) {
       throw FileError(path, reason("creazione non riuscita", error));
     }
   }
 }
 
 }  // namespace
+
+std::uint64_t system_random(const std::string& for_path) {
+  std::uint64_t value = 0;
+  for (int half = 0; half < 2; ++half) {
+    unsigned int bits = 0;
+    if (rand_s(&bits) != 0)
+      throw FileError(for_path, "nome temporaneo non formato: fonte casuale del sistema non letta");
+    value = (value << 32) | bits;
+  }
+  return value;
+}
+
+void check_path_length(const std::string& path) {
+  constexpr std::size_t kLongestName = 255;  // UTF-16 units
+  constexpr std::size_t kLongestPath = MAX_PATH - 1;
+  const std::size_t name = to_wide(name_of(path)).size() + kTemporaryNameExtra;
+  const std::size_t whole = to_wide(path).size() + kTemporaryNameExtra;
+  if (name > kLongestName) {
+    throw FileError(path, "nome troppo lungo: " + std::to_string(name) +
+                              " caratteri con il nome temporaneo di scrittura, al massimo " +
+                              std::to_string(kLongestName));
+  }
+  if (whole > kLongestPath) {
+    throw FileError(path, "percorso troppo lungo: " + std::to_string(whole) +
+                              " caratteri con il nome temporaneo di scrittura, al massimo " +
+                              std::to_string(kLongestPath));
+  }
+}
+
+void remove_leftover_temporaries(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string target = name_of(path);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(
+      to_wide(folder + "\\." + target + std::string(kTemporaryMark) + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE)
+    return;
+  do {
+    const std::string name = to_utf8(found.cFileName);
+    const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if ((found.dwFileAttributes & not_plain) == 0 && is_temporary_name_of(name, target))
+      DeleteFileW(to_wide(folder + "\\" + name).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
 
 bool file_exists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(to_wide(path).c_str());
