@@ -31,6 +31,9 @@ for program in "$linux_tool" "$windows_build/tools/scenario_tool.exe" "$linux_ba
   [ -x "$program" ] || [ -f "$program" ] || { echo "missing $program: build both first"; exit 1; }
 done
 
+# A prefix made or updated now says so on standard error: not in a command's.
+timeout 600 wineboot -u >/dev/null 2>&1 || true
+
 work=${1:-$(mktemp -d "${TMPDIR:-/tmp}/scenario-check-windows-tool-XXXXXX")}
 rm -rf "$work"
 mkdir -p "$work/windows-tool" "$work/linux" "$work/windows"
@@ -128,6 +131,20 @@ run_both view-builtin view "compilati è" "${builtin_id[@]}" -o "vista è.html"
 run_both view-own view "compilati è" "${own_id[@]}" -o "compilati è/vista ù.html"
 run_both dump-own dump "compilati è/Città_Valle_2417.sim"
 run_both plot-own plot "compilati è" "${own_id[@]}" -o "compilati è/disegno.svg"
+# On a console the messages go through WriteConsoleW: run on a terminal
+# (a pseudo-terminal of script's, which Wine makes the program's console),
+# the help's accented letters must reach it as the characters they are.
+if command -v script >/dev/null; then
+  (cd "$work/windows/$place" &&
+    timeout 300 script -qec "wine '$windows_tool' --help" /dev/null >"$work/console.out" 2>&1) || true
+  if grep -q "modificati né cancellati" "$work/console.out"; then
+    echo "same       console               (the help's accented letters shown as such)"
+  else
+    echo "DIFFERENT  console: the help on a console does not show \"modificati né cancellati\""
+    grep -a "modificati" "$work/console.out" | head -2 | od -c | head -4 | sed 's/^/    /'
+    differences=$((differences + 1))
+  fi
+fi
 # LANGUAGE SERVER: a scripted `scenario_tool lsp` session under Wine, its
 # replies compared with the Linux tool's, goes here once the command exists.
 
