@@ -132,16 +132,20 @@ run_both view-own view "compilati è" "${own_id[@]}" -o "compilati è/vista ù.h
 run_both dump-own dump "compilati è/Città_Valle_2417.sim"
 run_both plot-own plot "compilati è" "${own_id[@]}" -o "compilati è/disegno.svg"
 # On a console the messages go through WriteConsoleW: run on a terminal
-# (a pseudo-terminal of script's, which Wine makes the program's console),
-# the help's accented letters must reach it as the characters they are.
+# (a pseudo-terminal of script's, which Wine makes the program's console)
+# whose code page is 850, not UTF-8, the help's accented letters must reach
+# it as the characters they are. Written as UTF-8 bytes they would show as
+# two characters each. The console's cursor movements are taken out first.
 if command -v script >/dev/null; then
-  (cd "$work/windows/$place" &&
-    timeout 300 script -qec "wine '$windows_tool' --help" /dev/null >"$work/console.out" 2>&1) || true
-  if grep -q "modificati né cancellati" "$work/console.out"; then
-    echo "same       console               (the help's accented letters shown as such)"
+  (cd "$work/windows/$place" && timeout 300 script -qec \
+    "wine cmd /c 'chcp 850 >nul & $windows_tool --help'" /dev/null >"$work/console.out" 2>&1) || true
+  sed -e 's/\x1b\[K//g' -e 's/\x1b\[[0-9]*C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' \
+    "$work/console.out" >"$work/console.text"
+  if grep -q "modificati né cancellati" "$work/console.text"; then
+    echo "same       console               (code page 850: the help's accented letters shown as such)"
   else
     echo "DIFFERENT  console: the help on a console does not show \"modificati né cancellati\""
-    grep -a "modificati" "$work/console.out" | head -2 | od -c | head -4 | sed 's/^/    /'
+    grep -a "modificati" "$work/console.text" | head -2 | sed 's/^/    /'
     differences=$((differences + 1))
   fi
 fi
