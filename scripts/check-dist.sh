@@ -58,7 +58,7 @@ echo "the installed tool packaged the built-in scenario; its package wrote $writ
 
 listing=$(unzip -Z1 "$zip")
 for name in scenario_tool.exe scenario_package_base.exe scenario_installer.exe \
-  scenario_package_base authors_guide.md; do
+  scenario_package_base authors_guide.md scenario_texts.xml; do
   grep -q "/$name\$" <<<"$listing" || fail "$zip does not hold $name"
 done
 echo "$zip: $(wc -l <<<"$listing") files"
