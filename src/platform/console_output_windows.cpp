@@ -9,24 +9,11 @@
 #include <streambuf>
 #include <string>
 
+#include "platform/utf8_boundary.h"
 #include "platform/windows_text.h"
 
 namespace scenario::platform {
 namespace {
-
-// The length of the longest start of `bytes` that ends on a whole UTF-8
-// character: a sequence cut by the buffer waits for its last bytes.
-std::size_t whole_characters(const std::string& bytes) {
-  const std::size_t size = bytes.size();
-  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
-    const auto byte = static_cast<unsigned char>(bytes[size - back]);
-    if ((byte & 0xC0) == 0x80)
-      continue;  // a continuation byte: look further back for the lead
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return length > back ? size - back : size;
-  }
-  return size;
-}
 
 // A stream buffer that shows UTF-8 text on a console as UTF-16 characters.
 class ConsoleBuffer final : public std::streambuf {
@@ -59,7 +46,7 @@ class ConsoleBuffer final : public std::streambuf {
   static constexpr std::size_t kChunk = 4096;
 
   void show() {
-    const std::size_t end = whole_characters(pending_);
+    const std::size_t end = whole_utf8_prefix(pending_);
     const std::wstring wide = to_wide(std::string_view(pending_).substr(0, end));
     pending_.erase(0, end);
     const wchar_t* next = wide.data();
