@@ -131,6 +131,24 @@ run_both view-builtin view "compilati è" "${builtin_id[@]}" -o "vista è.html"
 run_both view-own view "compilati è" "${own_id[@]}" -o "compilati è/vista ù.html"
 run_both dump-own dump "compilati è/Città_Valle_2417.sim"
 run_both plot-own plot "compilati è" "${own_id[@]}" -o "compilati è/disegno.svg"
+# Paths written the Windows way, with \ between accented folder names:
+# the folders are made and the texts written into them, then read back.
+nested='annidata è\città'
+(cd "$work/windows/$place" && timeout 300 wine "$windows_tool" texts "$nested" >/dev/null 2>&1 &&
+  timeout 300 wine "$windows_tool" check "$nested\Velbrio_Dolvena_linea.txt" \
+    "$nested\Velbrio_Dolvena_30527-.txt" >"$work/nested.out" 2>&1) && nested_status=0 || nested_status=$?
+if [ "$nested_status" = 0 ] &&
+  cmp -s "$work/windows/$place/annidata è/città/Velbrio_Dolvena_linea.txt" \
+    "$work/linux/$place/testi città/Velbrio_Dolvena_linea.txt" &&
+  cmp -s "$work/windows/$place/annidata è/città/Velbrio_Dolvena_30527-.txt" \
+    "$work/linux/$place/testi città/Velbrio_Dolvena_30527-.txt"; then
+  echo "same       texts and check on ${nested}"
+else
+  echo "DIFFERENT  texts and check on ${nested} (status $nested_status)"
+  head -3 "$work/nested.out" | sed 's/^/    /'
+  differences=$((differences + 1))
+fi
+
 # On a console the messages go through WriteConsoleW: run on a terminal
 # (a pseudo-terminal of script's, which Wine makes the program's console)
 # whose code page is 850, not UTF-8, the help's accented letters must reach
