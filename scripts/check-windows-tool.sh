@@ -9,6 +9,9 @@
 #   path separators are set aside (the Windows tool joins the names it
 #   makes to their folder with \\);
 # - both must end with the same status.
+# Then, on Windows alone: paths written with \ between accented folders,
+# a package made without the Linux base beside the tool, and the help
+# shown on a console whose code page is not UTF-8.
 # One line per command. Called by scripts/check-windows.sh after it has
 # built both tools (build/default, build/windows) and set up Wine; it can
 # be run alone after it:
@@ -146,6 +149,25 @@ if [ "$nested_status" = 0 ] &&
 else
   echo "DIFFERENT  texts and check on ${nested} (status $nested_status)"
   head -3 "$work/nested.out" | sed 's/^/    /'
+  differences=$((differences + 1))
+fi
+
+# Without the Linux base beside it the Windows tool still makes the
+# Windows package, and says what it left out.
+mkdir "$work/windows-only"
+cp "$windows_tool" "$work/windows-tool/scenario_package_base.exe" "$work/windows-only/"
+(cd "$work/windows/$place" && timeout 300 wine "$work/windows-only/scenario_tool.exe" package \
+  "$own_line" "$own_run" "${own_id[@]}" -o "solo windows" >"$work/windows-only.out" 2>&1) &&
+  alone_status=0 || alone_status=$?
+if [ "$alone_status" = 0 ] &&
+  cmp -s "$work/windows/$place/solo windows/Città_Valle_2417_installer.exe" \
+    "$work/linux/$place/pacchetti ò/Città_Valle_2417_installer.exe" &&
+  [ ! -e "$work/windows/$place/solo windows/Città_Valle_2417_installer" ] &&
+  grep -q "^nessun installatore per Linux: manca scenario_package_base" "$work/windows-only.out"; then
+  echo "same       package without the Linux base (the Windows package alone, said so)"
+else
+  echo "DIFFERENT  package without the Linux base (status $alone_status)"
+  head -3 "$work/windows-only.out" | sed 's/^/    /'
   differences=$((differences + 1))
 fi
 
