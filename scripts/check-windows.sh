@@ -9,8 +9,12 @@
 # and a scenario of its own with scenario_tool, runs each Windows package
 # under Wine and each Linux package, and compares their files in the same
 # way: the built-in ones with the installer's, the own one's Windows files
-# with its Linux files. Exits nonzero on any difference, on a missing or
-# extra file, and when two runs end differently.
+# with its Linux files. Then runs every command of scenario_tool.exe under
+# Wine and of the Linux scenario_tool on the built-in texts and on texts of
+# its own, in a folder with an accented name, and compares what they write
+# byte for byte and what they print (scripts/check-windows-tool.sh). Exits
+# nonzero on any difference, on a missing or extra file, and when two runs
+# end differently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,10 +23,11 @@ scripts/install-packages.sh cmake make g++ libgtest-dev libgmock-dev \
 
 echo "building the Windows installer (MinGW-w64)..."
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target scenario_installer scenario_package_base >/dev/null
+cmake --build --preset windows --target scenario_installer scenario_package_base scenario_tool >/dev/null
 exe=build/windows/src/app/scenario_installer.exe
 # Linked statically: the only DLLs they may load are those that come with Windows.
-for program in "$exe" build/windows/src/app/scenario_package_base.exe; do
+for program in "$exe" build/windows/src/app/scenario_package_base.exe \
+  build/windows/tools/scenario_tool.exe; do
   foreign=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' |
     grep -viE '^(kernel32|user32|gdi32|msvcrt|advapi32)\.dll$' || true)
   if [ -n "$foreign" ]; then
@@ -196,8 +201,14 @@ for scenario in builtin own; do
   problems=$((problems + differences))
 done
 
+# scenario_tool.exe against scenario_tool, command by command.
+tool_problems=0
+scripts/check-windows-tool.sh "$work/tool" || tool_problems=$?
+problems=$((problems + tool_problems))
+
 if [ "$problems" -ne 0 ]; then
-  echo "FAILED: the Windows installer or packages do not write what the Linux ones write"
+  echo "FAILED: the Windows installer, packages or tool do not write what the Linux ones write"
   exit 1
 fi
 echo "OK: the Windows installer writes the same $count files, byte for byte; so do both packages"
+echo "OK: scenario_tool.exe writes and prints what scenario_tool does"

@@ -7,6 +7,7 @@
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 #include "platform/folder_lock.h"
 #include "tools/command_line.h"
 #include "tools/folders.h"
@@ -17,7 +18,8 @@ namespace {
 // An output file that is one of the author's texts would replace it.
 void refuse_overwriting(const std::string& text, const std::string& output) {
   std::error_code error;
-  if (std::filesystem::equivalent(text, output, error))
+  if (std::filesystem::equivalent(platform::filesystem_path(text),
+                                  platform::filesystem_path(output), error))
     throw platform::FileError(text, "è anche un file binario da scrivere (" + output +
                                         "); l'autore non perde il suo testo");
 }

@@ -8,6 +8,7 @@
 #include "app/scenario_identity.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
 #include "tools/command_line.h"
@@ -91,7 +92,7 @@ TextEncoding encoding_named(const std::string& name) {
 
 std::string read_author_text(const std::string& path, TextEncoding encoding) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error))
+  if (std::filesystem::is_directory(platform::filesystem_path(path), error))
     throw platform::FileError(path, "è una cartella, non un testo");
   const std::string bytes = platform::read_file(path);
   if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
@@ -104,8 +105,8 @@ std::string read_author_text(const std::string& path, TextEncoding encoding) {
 Identity identity_of(const std::string& command, const std::string& line_path,
                      const std::string& run_path, const std::optional<std::string>& line_id,
                      const std::optional<std::string>& train_number) {
-  const std::string line_name = std::filesystem::path(line_path).filename().string();
-  const std::string run_name = std::filesystem::path(run_path).filename().string();
+  const std::string line_name = platform::utf8_of(platform::filesystem_path(line_path).filename());
+  const std::string run_name = platform::utf8_of(platform::filesystem_path(run_path).filename());
   constexpr std::string_view kLineSuffix = "_linea.txt";
   constexpr std::string_view kRunSuffix = "-.txt";
   Identity identity;

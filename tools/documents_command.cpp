@@ -9,6 +9,7 @@
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 #include "text/cp1252.h"
 #include "text/line_list.h"
 #include "tools/author_compile.h"
@@ -72,7 +73,8 @@ SheetOptions sheet_options(const CommandLine& command) {
 void refuse_overwriting(const std::vector<std::string>& texts, const std::string& output) {
   for (const std::string& text : texts) {
     std::error_code error;
-    if (std::filesystem::equivalent(text, output, error))
+    if (std::filesystem::equivalent(platform::filesystem_path(text),
+                                    platform::filesystem_path(output), error))
       throw platform::FileError(text, "è anche un documento da scrivere (" + output +
                                           "); l'autore non perde il suo testo");
   }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8_main.h"
 #include "tools/tool.h"
 
-int main(int argc, char** argv) {
+int scenario::platform::utf8_main(std::vector<std::string> arguments) {
   // The reasons the operating system gives (strerror, std::error_code)
   // come in the user's language and character set. Only those two
   // categories follow the environment: numbers keep the C locale's decimal
@@ -17,6 +18,5 @@ int main(int argc, char** argv) {
   std::setlocale(LC_MESSAGES, "");
 #endif
   std::setlocale(LC_CTYPE, "");
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return scenario::tools::run_tool(args, std::cout, std::cerr);
+  return scenario::tools::run_tool(arguments, std::cout, std::cerr);
 }

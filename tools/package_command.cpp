@@ -53,22 +53,24 @@ std::string read_base(const std::string& path) {
   return bytes;
 }
 
-// The bases to make packages from, read: Linux's always, Windows's where
-// it has been built.
+// The bases to make packages from, read: the one of the system the tool
+// runs on always, the other where it lies beside the tool or was built.
 struct PackageBases {
-  std::string linux_base;
+  std::optional<std::string> linux_base;
   std::optional<std::string> windows_base;
 };
 PackageBases read_bases() {
-  const std::optional<std::string> linux_path = package_base(PackageSystem::kLinux);
-  if (!linux_path) {
-    throw platform::FileError(package_base_name(PackageSystem::kLinux),
-                              "non trovata accanto a scenario_tool né dove la compila la "
-                              "build: senza di essa non si fa un pacchetto");
+  PackageBases bases;
+  for (const PackageSystem system : {PackageSystem::kLinux, PackageSystem::kWindows}) {
+    const std::optional<std::string> path = package_base(system);
+    if (!path && system == tool_system()) {
+      throw platform::FileError(package_base_name(system),
+                                "non trovata accanto a scenario_tool né dove la compila la "
+                                "build: senza di essa non si fa un pacchetto");
+    }
+    if (path)
+      (system == PackageSystem::kLinux ? bases.linux_base : bases.windows_base) = read_base(*path);
   }
-  PackageBases bases{.linux_base = read_base(*linux_path), .windows_base = {}};
-  if (const auto windows_path = package_base(PackageSystem::kWindows))
-    bases.windows_base = read_base(*windows_path);
   return bases;
 }
 
@@ -133,8 +135,13 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
 
   ensure_folder(out_folder);
   const std::string target = platform::join_path(out_folder, line_id + "_" + train + "_installer");
-  write_package(target, bases.linux_base, content);
-  out << "scritto " << target << '\n';
+  if (bases.linux_base) {
+    write_package(target, *bases.linux_base, content);
+    out << "scritto " << target << '\n';
+  } else {
+    out << "nessun installatore per Linux: manca " << package_base_name(PackageSystem::kLinux)
+        << " accanto a scenario_tool\n";
+  }
   if (bases.windows_base) {
     write_package(target + ".exe", *bases.windows_base, content);
     out << "scritto " << target << ".exe\n";
