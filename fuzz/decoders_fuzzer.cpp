@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "authoring/binary_inputs.h"
 #include "fuzz/decoder_input.h"
 #include "fuzz/fuzz_check.h"
 #include "records/cell_file.h"
@@ -19,7 +20,6 @@
 #include "records/little_endian_writer.h"
 #include "records/table_file.h"
 #include "records/table_file_decoder.h"
-#include "tools/binary_inputs.h"
 #include "tools/view/view_page.h"
 
 namespace {

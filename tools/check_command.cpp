@@ -3,8 +3,8 @@
 #include "diagnostics/checker.h"
 #include "tools/author_scenario.h"
 #include "tools/command_line.h"
-#include "tools/diagnostic_report.h"
 #include "tools/exit_codes.h"
+#include "tools/report/diagnostic_report.h"
 
 namespace scenario::tools {
 

@@ -2,8 +2,8 @@
 
 #include "tools/author_compile.h"
 #include "tools/command_line.h"
-#include "tools/compile_report.h"
 #include "tools/exit_codes.h"
+#include "tools/report/compile_report.h"
 
 namespace scenario::tools {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "authoring/scenario_view.h"
 #include "records/kilometre_text.h"
 #include "records/slot_roles.h"
 #include "text/cp1252.h"
 #include "tools/documents/document_refusal.h"
-#include "tools/scenario_view.h"
 
 namespace scenario::tools {
 namespace {

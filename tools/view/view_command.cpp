@@ -1,7 +1,7 @@
 #include "tools/view/view_command.h"
 
+#include "authoring/binary_inputs.h"
 #include "platform/files.h"
-#include "tools/binary_inputs.h"
 #include "tools/command_line.h"
 #include "tools/exit_codes.h"
 #include "tools/view/view_page.h"

@@ -7,15 +7,15 @@
 #include <span>
 #include <sstream>
 
+#include "authoring/cell_description.h"
+#include "authoring/record_fields.h"
+#include "authoring/scenario_view.h"
 #include "line/curvature_classes.h"
 #include "records/kilometre_text.h"
 #include "records/slot_roles.h"
 #include "records/track_geometry.h"
 #include "text/cp1252.h"
-#include "tools/cell_description.h"
-#include "tools/json_writer.h"
-#include "tools/record_fields.h"
-#include "tools/scenario_view.h"
+#include "tools/report/json_writer.h"
 
 namespace scenario::tools {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/binary_inputs.h"
+#include "authoring/binary_inputs.h"
 
 namespace scenario::tools {
 

@@ -2,7 +2,7 @@
 
 #include "records/slot_roles.h"
 #include "text/cp1252.h"
-#include "tools/svg_canvas.h"
+#include "tools/plot/svg_canvas.h"
 #include "tools/view/page_files.h"
 #include "tools/view/view_data.h"
 
