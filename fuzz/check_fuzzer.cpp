@@ -10,14 +10,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/builtin_scenario_content.h"
+#include "authoring/author_compile.h"
+#include "authoring/author_scenario.h"
 #include "diagnostics/checker.h"
 #include "finish/memorizza_percorso.h"
 #include "fuzz/compile_input.h"
 #include "fuzz/fuzz_check.h"
+#include "identity/builtin_identity.h"
 #include "platform/file_error.h"
 #include "text/utf8.h"
-#include "tools/author_scenario.h"
 
 namespace {
 
@@ -45,18 +46,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CompileInput input = fuzz::parse_compile_input({reinterpret_cast<const char*>(data), size});
   // Bit 2 of the options byte: the texts were saved as UTF-8.
   if (size > 0 && (data[0] & 4) != 0) {
-    try {
-      input.line_text = tools::from_utf8_text("linea", input.line_text);
-      input.run_text = tools::from_utf8_text("corsa", input.run_text);
-    } catch (const platform::FileError& refused) {
-      require(!refused.reason().empty(), "a refused UTF-8 text says why");
-      return 0;
+    authoring::Result<std::string> line = authoring::from_utf8_text("linea", input.line_text);
+    authoring::Result<std::string> run = authoring::from_utf8_text("corsa", input.run_text);
+    for (const authoring::Result<std::string>* text : {&line, &run}) {
+      if (!text->ok()) {
+        require(!text->refusal().reason.empty(), "a refused UTF-8 text says why");
+        return 0;
+      }
     }
+    input.line_text = std::move(line).value();
+    input.run_text = std::move(run).value();
   }
-  const diagnostics::CheckedScenario scenario{input.line_text, input.run_text, app::kLineId,
-                                              app::kTrainNumber, input.write_line_data};
-  const diagnostics::CheckOutcome outcome = diagnostics::check_scenario(scenario);
-  require(outcome.diagnostics.size() <= diagnostics::kMostDiagnostics, "at most 100 diagnostics");
+  const diagnostics::CheckedScenario scenario{input.line_text, input.run_text, identity::kLineId,
+                                              identity::kTrainNumber, input.write_line_data};
+  const diagnostics::CheckOutcome outcome =
+      diagnostics::check_scenario(scenario, authoring::kMostDiagnostics);
+  require(outcome.diagnostics.size() <= authoring::kMostDiagnostics, "at most 100 diagnostics");
 
   bool error_found = false;
   for (const diagnostics::Diagnostic& d : outcome.diagnostics) {

@@ -83,7 +83,7 @@ int run_tool(std::span<const std::string> args, std::ostream& out, std::ostream&
     err << "scenario_tool: " << error.what() << "\nscenario_tool --help spiega l'uso.\n";
   } catch (const platform::FileError& error) {
     err << "scenario_tool: " << error.path() << ": " << error.reason() << '\n';
-  } catch (const FileDecodeError& error) {
+  } catch (const authoring::FileDecodeError& error) {
     err << "scenario_tool: " << error.path() << ": rifiutato al byte " << error.offset() << ": "
         << error.reason() << '\n';
   } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/file_names.h"
 #include "compiler/description_texts.h"
+#include "identity/file_names.h"
 
 namespace scenario::app {
 
@@ -12,6 +12,6 @@ namespace scenario::app {
 // on as no text, for the compiler to record (kErrorNoLineText, or
 // kErrorUnexpectedFailure once the run is reached). Throws platform::FileError when the line text
 // exists but cannot be read (both texts then stay where they are) or a text cannot be deleted.
-compiler::DescriptionTexts take_description_texts(const ScenarioFileNames& names);
+compiler::DescriptionTexts take_description_texts(const identity::ScenarioFileNames& names);
 
 }  // namespace scenario::app

@@ -40,8 +40,8 @@ platform::WindowLayout Form1::layout() {
   };
 }
 
-ScenarioFileNames Form1::file_names() const {
-  return scenario_file_names(installation_folder_, line_id_, train_number_);
+identity::ScenarioFileNames Form1::file_names() const {
+  return identity::scenario_file_names(installation_folder_, line_id_, train_number_);
 }
 
 int Form1::load() {
@@ -96,7 +96,7 @@ void Form1::dati_scheda() {
 // False after a stamp conflict, whose code is in the compile state: then no
 // binary file has been written.
 bool Form1::memorizza_percorso(std::int32_t& j) {
-  const ScenarioFileNames names = file_names();
+  const identity::ScenarioFileNames names = file_names();
   // The stamps take the identity in the records' own character set.
   records_.line_id = text::utf8_to_cp1252(line_id_);
   records_.train_number = text::utf8_to_cp1252(train_number_);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/builtin_scenario_content.h"
-#include "app/file_names.h"
 #include "compiler/description_texts.h"
+#include "identity/file_names.h"
 #include "package/scenario_content.h"
 #include "platform/display.h"
 #include "records/scenario_records.h"
@@ -39,7 +39,7 @@ class Form1 {
   const records::ScenarioRecords& records() const { return records_; }
 
  private:
-  ScenarioFileNames file_names() const;
+  identity::ScenarioFileNames file_names() const;
 
   void dati_linea();
   void dati_treno();

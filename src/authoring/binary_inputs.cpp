@@ -1,13 +1,13 @@
 #include "authoring/binary_inputs.h"
 
-#include "app/file_names.h"
+#include "identity/file_names.h"
 #include "platform/files.h"
 #include "records/cell_file_decoder.h"
 #include "records/decode_error.h"
 #include "records/line_data_file_decoder.h"
 #include "records/table_file_decoder.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 namespace {
 
 template <typename Decode>
@@ -51,11 +51,11 @@ void warn_about_plan_shape(const std::string& path, const records::PlanArray& pl
     warnings << "scenario_tool: " << path << ": avviso: " << departure << '\n';
 }
 
-CompiledScenario read_compiled_scenario(const std::string& folder, const std::string& line_id,
-                                        const std::string& train, std::ostream& warnings) {
-  const app::ScenarioFileNames names = app::scenario_file_names(folder, line_id, train);
-  CompiledScenario scenario{read_table_file(names.scenario_table), read_cell_file(names.cell_file),
-                            std::nullopt};
+CompiledFiles read_compiled_files(const std::string& folder, const std::string& line_id,
+                                  const std::string& train, std::ostream& warnings) {
+  const identity::ScenarioFileNames names = identity::scenario_file_names(folder, line_id, train);
+  CompiledFiles scenario{read_table_file(names.scenario_table), read_cell_file(names.cell_file),
+                         std::nullopt};
   if (platform::file_exists(names.line_data)) {
     scenario.plan = read_line_data_file(names.line_data);
     warn_about_plan_shape(names.line_data, *scenario.plan, warnings);
@@ -63,4 +63,4 @@ CompiledScenario read_compiled_scenario(const std::string& folder, const std::st
   return scenario;
 }
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

@@ -11,7 +11,7 @@
 #include "records/plan_array.h"
 #include "records/table_record.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 
 // A binary file refused by its decoder: which file, at which byte, why.
 class FileDecodeError : public std::runtime_error {
@@ -52,7 +52,7 @@ void warn_about_plan_shape(const std::string& path, const records::PlanArray& pl
                            std::ostream& warnings);
 
 // The binary files of a compiled scenario, as the simulator loads them.
-struct CompiledScenario {
+struct CompiledFiles {
   records::HeaderTable table;
   records::CellArray cells;
   std::optional<records::PlanArray> plan;  // none when compiled without line data
@@ -61,7 +61,7 @@ struct CompiledScenario {
 // Reads the scenario `line_id`/`train` compiled in `folder`, by the
 // installer's file names; a missing line data file leaves no plan, one of
 // an odd shape is warned about on `warnings`. Throws as the readers above.
-CompiledScenario read_compiled_scenario(const std::string& folder, const std::string& line_id,
-                                        const std::string& train, std::ostream& warnings);
+CompiledFiles read_compiled_files(const std::string& folder, const std::string& line_id,
+                                  const std::string& train, std::ostream& warnings);
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

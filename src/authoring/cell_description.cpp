@@ -8,7 +8,7 @@
 #include "records/track_geometry.h"
 #include "text/cp1252.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 namespace {
 
 using records::CellRecord;
@@ -186,4 +186,4 @@ std::vector<DescribedField> describe_cell(const records::CellArray& cells,
   return fields;
 }
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

@@ -9,7 +9,7 @@
 #include "records/cell_record.h"
 #include "records/table_record.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 
 // What a field of a cell holds, in Italian words, and its value as an
 // author reads it ("30 km/h", "segnale principale"); `shown` is empty where
@@ -40,4 +40,4 @@ struct DescribedField {
 std::vector<DescribedField> describe_cell(const records::CellArray& cells,
                                           const records::HeaderTable& table, std::size_t index);
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

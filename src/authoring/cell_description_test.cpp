@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace scenario::tools {
+namespace scenario::authoring {
 namespace {
 
 // The meaning and value in words of `field` in cell `index`.
@@ -89,4 +89,4 @@ TEST(CellDescription, ASlotOutsideTheTableIsSaidSo) {
 }
 
 }  // namespace
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

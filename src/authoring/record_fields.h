@@ -7,7 +7,7 @@
 
 #include "records/record_field.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 
 // How `dump` walks a record's fields (records::visit_fields): it shows the
 // texts first, since a text names what the record stands for, then the
@@ -32,4 +32,4 @@ void visit_numbers(const Record& record, OnNumber&& on_number) {
   });
 }
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

@@ -7,7 +7,7 @@
 #include "records/track_geometry.h"
 #include "text/cp1252.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 namespace {
 
 // Where an item placed in cell k stands, and where cell k begins.
@@ -240,4 +240,4 @@ ScenarioView scenario_view(const records::HeaderTable& table, const records::Cel
   return view;
 }
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

@@ -9,7 +9,7 @@
 #include "records/plan_array.h"
 #include "records/table_record.h"
 
-namespace scenario::tools {
+namespace scenario::authoring {
 
 // What the picture of a compiled scenario shows, read from its binary
 // files. Positions are metres from the start of the line. An item placed in
@@ -108,4 +108,4 @@ ScenarioView scenario_view(const records::HeaderTable& table, const records::Cel
 // 18+510").
 std::string board_caption(std::string_view cp1252);
 
-}  // namespace scenario::tools
+}  // namespace scenario::authoring

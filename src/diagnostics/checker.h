@@ -10,9 +10,6 @@
 
 namespace scenario::diagnostics {
 
-// The most diagnostics one check gives.
-inline constexpr std::size_t kMostDiagnostics = 100;
-
 // The two texts of a scenario and its identity, Windows-1252 bytes.
 struct CheckedScenario {
   std::string line_text;
@@ -25,8 +22,8 @@ struct CheckedScenario {
 };
 
 struct CheckOutcome {
-  // Sorted by text (line, then run), line and column; at most
-  // kMostDiagnostics.
+  // Sorted by text (line, then run), line and column; at most the number
+  // the check was asked for.
   std::vector<Diagnostic> diagnostics;
   // How many more there were beyond those.
   std::size_t left_out = 0;
@@ -36,8 +33,9 @@ struct CheckOutcome {
 // those it would only reach once an earlier one is mended (checking goes on
 // as if the entry at fault were not in the text: the texts are compiled
 // again with it left out), then every warning. Compiles as the installer
-// does, in memory; writes nothing.
-CheckOutcome check_scenario(const CheckedScenario& scenario);
+// does, in memory; writes nothing. Gives at most `most_diagnostics` of
+// them, the first in text order, and counts the rest.
+CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics);
 
 // The diagnostic of the code that compiling and finishing these texts
 // records last (the one the compile state keeps), for the installer's

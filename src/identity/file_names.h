@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace scenario::app {
+namespace scenario::identity {
 
 // Full paths of every file of one scenario, formed in this one place from
 // the folder and the two identity strings, by plain concatenation.
@@ -21,4 +22,12 @@ struct ScenarioFileNames {
 ScenarioFileNames scenario_file_names(std::string_view folder, std::string_view line_id,
                                       std::string_view train_number);
 
-}  // namespace scenario::app
+// The identity the names of the two description texts give, read back from
+// the forms above: the line's from "<line>_linea.txt", the train's from
+// "<line>_<train>-.txt" of that line. None where a name is not of its form
+// or leaves the part empty. `name` is a file name without its folder.
+std::optional<std::string> line_id_of_line_text(std::string_view name);
+std::optional<std::string> train_number_of_run_text(std::string_view name,
+                                                    std::string_view line_id);
+
+}  // namespace scenario::identity

@@ -1,10 +1,10 @@
-#include "app/file_names.h"
+#include "identity/file_names.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
 
-namespace scenario::app {
+namespace scenario::identity {
 namespace {
 
 TEST(ScenarioFileNames, EveryNameFromTheFolderAndTheTwoIdentityStrings) {
@@ -20,5 +20,15 @@ TEST(ScenarioFileNames, EveryNameFromTheFolderAndTheTwoIdentityStrings) {
   EXPECT_EQ(names.cell_file, f + "Velbrio_Dolvena_30527.dat");
 }
 
+TEST(ScenarioFileNames, TheTextsNamesGiveTheIdentityBack) {
+  EXPECT_EQ(line_id_of_line_text("Velbrio_Dolvena_linea.txt"), "Velbrio_Dolvena");
+  EXPECT_EQ(train_number_of_run_text("Velbrio_Dolvena_30527-.txt", "Velbrio_Dolvena"), "30527");
+  EXPECT_EQ(line_id_of_line_text("_linea.txt"), std::nullopt);
+  EXPECT_EQ(line_id_of_line_text("linea.txt"), std::nullopt);
+  EXPECT_EQ(train_number_of_run_text("Velbrio_Dolvena_-.txt", "Velbrio_Dolvena"), std::nullopt);
+  EXPECT_EQ(train_number_of_run_text("Altra_30527-.txt", "Velbrio_Dolvena"), std::nullopt);
+  EXPECT_EQ(train_number_of_run_text("Velbrio_Dolvena_30527.txt", "Velbrio_Dolvena"), std::nullopt);
+}
+
 }  // namespace
-}  // namespace scenario::app
+}  // namespace scenario::identity

@@ -5,14 +5,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/file_names.h"
+#include "authoring/author_compile.h"
+#include "authoring/author_scenario.h"
 #include "finish/memorizza_percorso.h"
+#include "identity/file_names.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "text/cp1252.h"
 #include "text/line_list.h"
-#include "tools/author_compile.h"
-#include "tools/author_scenario.h"
+#include "tools/author_input.h"
 #include "tools/command_line.h"
 #include "tools/documents/document_refusal.h"
 #include "tools/documents/run_documents.h"
@@ -88,9 +89,9 @@ DocumentsOutcome make_documents(const CommandLine& command) {
   DocumentChoices choices{.run_text = run_text, .sheet = sheet_options(command), .notes = {}};
   // Every text read before anything is made; the author's files are never
   // changed.
-  const AuthorScenario scenario =
-      read_author_scenario("documents", line_text, run_text, {line_id, train},
-                           encoding_named(command.value("--encoding").value_or("cp1252")));
+  const authoring::AuthorScenario scenario = accepted(
+      "documents", authoring::read_author_scenario(line_text, run_text, {line_id, train},
+                                                   encoding_option(command.value("--encoding"))));
   std::vector<std::string> inputs = {line_text, run_text};
   if (const auto notes = command.value("--notes")) {
     choices.notes = NotesText{*notes, platform::read_file(*notes)};
@@ -100,7 +101,7 @@ DocumentsOutcome make_documents(const CommandLine& command) {
   DocumentsOutcome outcome;
   // Compiled as `compile` compiles, line data included, so that a text it
   // refuses is refused here too, with the same diagnostics.
-  const CompiledScenario compiled = compile_author_scenario(scenario, 1);
+  const authoring::CompiledScenario compiled = authoring::compile_author_scenario(scenario, 1);
   const records::ScenarioRecords& records = compiled.records;
   outcome.state = records.state;
   outcome.diagnostics = compiled.diagnostics;
@@ -118,7 +119,8 @@ DocumentsOutcome make_documents(const CommandLine& command) {
   }
 
   ensure_folder(out_folder);
-  const app::ScenarioFileNames names = app::scenario_file_names(out_folder, line_id, train);
+  const identity::ScenarioFileNames names =
+      identity::scenario_file_names(out_folder, line_id, train);
   for (const std::string& output : {names.train_sheet, names.slow_order, names.notes})
     refuse_overwriting(inputs, output);
   text::write_lines(names.train_sheet, documents.train_sheet);

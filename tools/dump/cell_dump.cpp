@@ -15,7 +15,7 @@ namespace {
 std::string shown_value(std::string_view field, std::int64_t value) {
   std::string shown = std::to_string(value);
   if (field == "speed_limit" || field == "gradient")
-    shown += " (" + describe_track_field(field, value).shown + ")";
+    shown += " (" + authoring::describe_track_field(field, value).shown + ")";
   return shown;
 }
 
@@ -42,7 +42,7 @@ void list_cells(const records::CellArray& cells, bool all, std::ostream& out) {
         padded(records::kilometre_text(records::cell_start_metre(static_cast<std::int64_t>(index))),
                9) +
         padded(records::cell_type_name(cell.type), 28);
-    visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
+    authoring::visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
       if (value != 0 && name != "type")
         line += "  " + std::string(name) + " " + shown_value(name, value);
     });
@@ -61,8 +61,8 @@ void cells_json(const records::CellArray& cells, JsonWriter& json) {
     json.member(
         "km", records::kilometre_text(records::cell_start_metre(static_cast<std::int64_t>(index))));
     json.member("type_name", records::cell_type_name(cells[index].type));
-    visit_numbers(cells[index],
-                  [&](std::string_view name, std::int64_t value) { json.member(name, value); });
+    authoring::visit_numbers(
+        cells[index], [&](std::string_view name, std::int64_t value) { json.member(name, value); });
     json.end_object();
   }
   json.end_array();

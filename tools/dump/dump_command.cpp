@@ -72,13 +72,13 @@ int run_dump(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Decoded whole before anything is printed: a refused file prints nothing.
   std::variant<records::HeaderTable, records::CellArray, records::PlanArray> contents;
   if (kind == FileKind::kTable)
-    contents = decode_table(path, bytes);
+    contents = authoring::decode_table(path, bytes);
   else if (kind == FileKind::kCells)
-    contents = decode_cells(path, bytes);
+    contents = authoring::decode_cells(path, bytes);
   else
-    contents = decode_plan(path, bytes);
+    contents = authoring::decode_plan(path, bytes);
   if (const auto* plan = std::get_if<records::PlanArray>(&contents))
-    warn_about_plan_shape(path, *plan, err);
+    authoring::warn_about_plan_shape(path, *plan, err);
 
   if (command.has("--json")) {
     JsonWriter json(out);

@@ -14,13 +14,13 @@ void list_slot(const records::HeaderTable& table, std::size_t slot, std::ostream
   const records::TableRecord& record = table[slot];
   const SlotRole role = records::slot_role(table, slot);
   out << "slot " << slot << ": " << records::slot_role_name(role) << '\n';
-  visit_texts(record, [&](std::string_view name, const std::string& text) {
+  authoring::visit_texts(record, [&](std::string_view name, const std::string& text) {
     if (text.empty())
       return;
     out << "  " << padded(name, 8) << padded(quoted_text(text), 14) << "  "
         << records::field_meaning(role, name) << '\n';
   });
-  visit_numbers(record, [&](std::string_view name, std::int64_t value) {
+  authoring::visit_numbers(record, [&](std::string_view name, std::int64_t value) {
     if (value == 0)
       return;
     std::string meaning(records::field_meaning(role, name));
@@ -53,11 +53,11 @@ void table_json(const records::HeaderTable& table, JsonWriter& json) {
     json.begin_object();
     json.member("slot", static_cast<std::int64_t>(slot));
     json.member("role", records::slot_role_name(records::slot_role(table, slot)));
-    visit_texts(record, [&](std::string_view name, const std::string& text) {
+    authoring::visit_texts(record, [&](std::string_view name, const std::string& text) {
       json.member(name, text::cp1252_to_utf8(text));
     });
-    visit_numbers(record,
-                  [&](std::string_view name, std::int64_t value) { json.member(name, value); });
+    authoring::visit_numbers(
+        record, [&](std::string_view name, std::int64_t value) { json.member(name, value); });
     json.end_object();
   }
   json.end_array();

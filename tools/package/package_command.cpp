@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-#include "app/file_names.h"
+#include "authoring/author_compile.h"
+#include "authoring/author_scenario.h"
+#include "identity/file_names.h"
 #include "package/package_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "text/line_list.h"
-#include "tools/author_compile.h"
-#include "tools/author_scenario.h"
+#include "tools/author_input.h"
 #include "tools/command_line.h"
 #include "tools/documents/document_refusal.h"
 #include "tools/documents/run_documents.h"
@@ -36,10 +37,10 @@ void check_identity(const std::string& option, const std::string& value) {
 }
 
 // The three documents as the author made them, under the installer's names.
-void read_given_documents(const std::string& folder, const AuthorScenario& scenario,
+void read_given_documents(const std::string& folder, const authoring::AuthorScenario& scenario,
                           package::ScenarioContent& content) {
-  const app::ScenarioFileNames names =
-      app::scenario_file_names(folder, scenario.line_id, scenario.train_number);
+  const identity::ScenarioFileNames names =
+      identity::scenario_file_names(folder, scenario.line_id, scenario.train_number);
   for (const auto& [path, bytes] : {std::pair{&names.train_sheet, &content.train_sheet},
                                     std::pair{&names.slow_order, &content.slow_order},
                                     std::pair{&names.notes, &content.notes}}) {
@@ -100,9 +101,9 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
 
   // Everything read and made before anything is written: a refusal leaves
   // no package behind.
-  const AuthorScenario scenario =
-      read_author_scenario("package", line_text, run_text, {line_id, train},
-                           encoding_named(command.value("--encoding").value_or("cp1252")));
+  const authoring::AuthorScenario scenario = accepted(
+      "package", authoring::read_author_scenario(line_text, run_text, {line_id, train},
+                                                 encoding_option(command.value("--encoding"))));
   const PackageBases bases = read_bases();
   package::ScenarioContent content{.line_id = line_id,
                                    .train_number = train,
@@ -114,7 +115,7 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
   if (const auto folder = command.value("--documents"))
     read_given_documents(*folder, scenario, content);
 
-  const CompiledScenario compiled = compile_author_scenario(scenario, 1);
+  const authoring::CompiledScenario compiled = authoring::compile_author_scenario(scenario, 1);
   const TextNames names{line_text, run_text};
   if (!compiled.diagnostics.diagnostics.empty())
     print_diagnostics(compiled.diagnostics, names, err);

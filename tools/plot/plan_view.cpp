@@ -30,7 +30,7 @@ bool is_set(const PlanArray& plan, std::int32_t metre) {
 
 // The last metre of the line that has a plan point: the end of the line
 // where the plan reaches it.
-std::int32_t last_drawn_metre(const ScenarioView& view, const PlanArray& plan) {
+std::int32_t last_drawn_metre(const authoring::ScenarioView& view, const PlanArray& plan) {
   std::int32_t last = plan.last_metre();
   if (view.line_length > 0 && view.line_length < last)
     last = static_cast<std::int32_t>(view.line_length);
@@ -137,7 +137,7 @@ struct SampledLine {
   double pad() const { return 0.06 * std::max({x_max - x_min, y_max - y_min, 1000.0}); }
 };
 
-SampledLine sample_line(const ScenarioView& view, const PlanArray& plan) {
+SampledLine sample_line(const authoring::ScenarioView& view, const PlanArray& plan) {
   SampledLine line;
   line.last = last_drawn_metre(view, plan);
   for (std::int32_t metre = 0; metre <= line.last;
@@ -164,7 +164,7 @@ Box inner_box(const Box& area) {
   return {area.left + 48, area.top, area.right, area.bottom - 42};
 }
 
-bool has_plan(const ScenarioView& view) {
+bool has_plan(const authoring::ScenarioView& view) {
   return view.plan && is_set(*view.plan, 0);
 }
 
@@ -212,7 +212,7 @@ Point drawing_point(const PlanMap& map, const PlanArray& plan, std::int32_t metr
 
 }  // namespace
 
-Box plan_area(const ScenarioView& view, const Box& area, double least_width) {
+Box plan_area(const authoring::ScenarioView& view, const Box& area, double least_width) {
   if (!has_plan(view))
     return {area.left, area.top, std::min(area.right, area.left + least_width), area.bottom};
   const SampledLine line = sample_line(view, *view.plan);
@@ -227,7 +227,7 @@ Box plan_area(const ScenarioView& view, const Box& area, double least_width) {
   return {area.left, area.top, area.left + width, area.bottom};
 }
 
-void draw_plan_view(const ScenarioView& view, const Box& area, SvgCanvas& canvas) {
+void draw_plan_view(const authoring::ScenarioView& view, const Box& area, SvgCanvas& canvas) {
   if (!has_plan(view)) {
     say_missing(area, canvas);
     return;
@@ -266,7 +266,7 @@ void draw_plan_view(const ScenarioView& view, const Box& area, SvgCanvas& canvas
   obstacles.push_back({end.x - 8, end.y - 8, end.x + 8, end.y + 8});
 
   std::vector<PlanLabel> labels;
-  for (const Station& station : view.stations) {
+  for (const authoring::Station& station : view.stations) {
     const Point at = drawing_point(map, plan, std::clamp(station.position, 0, line.last));
     labels.push_back({at, station.name, {.size = kLabelSize}});
     obstacles.push_back({at.x - 4, at.y - 4, at.x + 4, at.y + 4});

@@ -13,8 +13,8 @@ namespace scenario::tools {
 // The part of `area` the plan view needs: its full height and the width
 // that one scale for both axes leaves the line, with room for the names
 // beside it; at least `least_width`.
-Box plan_area(const ScenarioView& view, const Box& area, double least_width);
+Box plan_area(const authoring::ScenarioView& view, const Box& area, double least_width);
 
-void draw_plan_view(const ScenarioView& view, const Box& area, SvgCanvas& canvas);
+void draw_plan_view(const authoring::ScenarioView& view, const Box& area, SvgCanvas& canvas);
 
 }  // namespace scenario::tools

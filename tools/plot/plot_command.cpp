@@ -15,10 +15,11 @@ int run_plot(std::span<const std::string> args, std::ostream& out, std::ostream&
                              .arguments = 1},
                             args);
   const std::string output = command.required_output(".svg");
-  CompiledScenario scenario = read_compiled_scenario(
+  authoring::CompiledFiles scenario = authoring::read_compiled_files(
       command.arguments()[0], command.required("--line-id"), command.required("--train"), err);
   // A scenario compiled without line data has no plan: the picture says so.
-  const ScenarioView view = scenario_view(scenario.table, scenario.cells, std::move(scenario.plan));
+  const authoring::ScenarioView view =
+      authoring::scenario_view(scenario.table, scenario.cells, std::move(scenario.plan));
   const std::string svg = plot_scenario(view).document();
   platform::replace_file(output, [&](platform::OutputFile& file) { file.write(svg); });
   out << "scritto " << output << '\n';

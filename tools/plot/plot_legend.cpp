@@ -25,16 +25,16 @@ std::string counted(std::size_t count, std::string_view one, std::string_view ma
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::vector<std::string> facts(const ScenarioView& view) {
+std::vector<std::string> facts(const authoring::ScenarioView& view) {
   std::size_t indicators = 0;
   std::size_t signs = 0;
-  for (const Board& board : view.boards)
+  for (const authoring::Board& board : view.boards)
     (board.sign ? signs : indicators) += 1;
   std::size_t tunnels = 0;
-  for (const TerrainStretch& stretch : view.terrain)
+  for (const authoring::TerrainStretch& stretch : view.terrain)
     tunnels += stretch.tunnel ? 1 : 0;
   int low = 0, high = 0;
-  for (const Step& step : view.speed_limits) {
+  for (const authoring::Step& step : view.speed_limits) {
     if (step.start < view.line_length && step.value > 0) {
       low = low == 0 ? step.value : std::min(low, step.value);
       high = std::max(high, step.value);
@@ -152,8 +152,8 @@ std::vector<Entry> entries() {
 
 }  // namespace
 
-double draw_facts_and_legend(const ScenarioView& view, double left, double right, double top,
-                             SvgCanvas& canvas) {
+double draw_facts_and_legend(const authoring::ScenarioView& view, double left, double right,
+                             double top, SvgCanvas& canvas) {
   double y = top + 16;
   canvas.text(left, y, "Lo scenario", {.size = 14, .bold = true});
   y += 22;

@@ -57,12 +57,12 @@ void value_ticks(const Frame& frame, const Scale& y, const std::vector<double>& 
 
 // Station names over the panels, in rows, each with a leader down to
 // `axis`. Returns the top of the rows.
-double draw_station_names(const ScenarioView& view, const Frame& frame, double axis,
+double draw_station_names(const authoring::ScenarioView& view, const Frame& frame, double axis,
                           SvgCanvas& canvas) {
   const TextStyle label{.size = kStationLabelSize};
   std::vector<double> anchors;
   std::vector<double> widths;
-  for (const Station& station : view.stations) {
+  for (const authoring::Station& station : view.stations) {
     anchors.push_back(frame.clamped_x(station.position));
     widths.push_back(text_box(0, 0, station.name, label).width());
   }
@@ -79,21 +79,22 @@ double draw_station_names(const ScenarioView& view, const Frame& frame, double a
   return axis - 6 - static_cast<double>(rows) * kRowHeight - 4;
 }
 
-void station_lines(const ScenarioView& view, const Frame& frame, double top, double bottom,
-                   SvgCanvas& canvas) {
-  for (const Station& station : view.stations) {
+void station_lines(const authoring::ScenarioView& view, const Frame& frame, double top,
+                   double bottom, SvgCanvas& canvas) {
+  for (const authoring::Station& station : view.stations) {
     const double x = frame.clamped_x(station.position);
     canvas.line(x, top, x, bottom, style::kStationLine);
   }
 }
 
-double draw_height(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_height(const authoring::ScenarioView& view, const Frame& frame, double top,
+                   SvgCanvas& canvas) {
   const double bottom = top + 150;
   panel_frame(frame, top, bottom, "Quota (m)", canvas);
   vertical_grid(frame, top, bottom, canvas);
   const auto& points = view.heights;
   double low = 0, high = 1;
-  for (const HeightPoint& point : points) {
+  for (const authoring::HeightPoint& point : points) {
     low = std::min(low, point.height);
     high = std::max(high, point.height);
   }
@@ -104,7 +105,7 @@ double draw_height(const ScenarioView& view, const Frame& frame, double top, Svg
   if (points.empty())
     return bottom;
   std::vector<double> area{frame.clamped_x(points.front().position), y(y.value_low)};
-  for (const HeightPoint& point : points) {
+  for (const authoring::HeightPoint& point : points) {
     area.push_back(frame.clamped_x(point.position));
     area.push_back(y(point.height));
   }
@@ -114,18 +115,19 @@ double draw_height(const ScenarioView& view, const Frame& frame, double top, Svg
   return bottom;
 }
 
-double draw_gradient(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_gradient(const authoring::ScenarioView& view, const Frame& frame, double top,
+                     SvgCanvas& canvas) {
   const double bottom = top + 110;
   panel_frame(frame, top, bottom, "Pendenza (‰)", canvas);
   vertical_grid(frame, top, bottom, canvas);
   int steepest = 5;
-  for (const Step& step : view.gradients)
+  for (const authoring::Step& step : view.gradients)
     steepest = std::max(steepest, std::abs(step.value));
   const double limit = std::ceil(steepest / 5.0) * 5;
   const Scale y{-limit, limit, bottom - 6, top + 6};
   value_ticks(frame, y, nice_ticks(-limit, limit, 4), canvas);
   std::vector<double> outline;
-  for (const Step& step : view.gradients) {
+  for (const authoring::Step& step : view.gradients) {
     if (!frame.shows(static_cast<double>(step.start)))
       continue;
     const double x1 = frame.clamped_x(static_cast<double>(step.start));
@@ -143,8 +145,8 @@ double draw_gradient(const ScenarioView& view, const Frame& frame, double top, S
 }
 
 // The line's speed limit at `position`, 0 where no cell has one.
-int speed_limit_at(const ScenarioView& view, std::int64_t position) {
-  for (const Step& step : view.speed_limits) {
+int speed_limit_at(const authoring::ScenarioView& view, std::int64_t position) {
+  for (const authoring::Step& step : view.speed_limits) {
     if (position >= step.start && position < step.end)
       return step.value;
   }
@@ -153,11 +155,11 @@ int speed_limit_at(const ScenarioView& view, std::int64_t position) {
 
 // The speed the train may run at along the line: the line's limit, down to
 // a slow section's speed over its length.
-std::vector<Step> speeds_with_slow_sections(const ScenarioView& view) {
-  std::vector<Step> speeds;
-  for (const Step& step : view.speed_limits) {
+std::vector<authoring::Step> speeds_with_slow_sections(const authoring::ScenarioView& view) {
+  std::vector<authoring::Step> speeds;
+  for (const authoring::Step& step : view.speed_limits) {
     std::int64_t at = step.start;
-    for (const SlowSection& section : view.slow_sections) {
+    for (const authoring::SlowSection& section : view.slow_sections) {
       if (section.end <= at || section.start >= step.end || section.speed >= step.value)
         continue;
       const std::int64_t start = std::max(at, section.start);
@@ -173,12 +175,13 @@ std::vector<Step> speeds_with_slow_sections(const ScenarioView& view) {
   return speeds;
 }
 
-double draw_speeds(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_speeds(const authoring::ScenarioView& view, const Frame& frame, double top,
+                   SvgCanvas& canvas) {
   const double bottom = top + 170;
   panel_frame(frame, top, bottom, "Velocità (km/h)", canvas);
   vertical_grid(frame, top, bottom, canvas);
   int fastest = 40;
-  for (const Step& step : view.speed_limits) {
+  for (const authoring::Step& step : view.speed_limits) {
     if (frame.shows(static_cast<double>(step.start)))
       fastest = std::max(fastest, step.value);
   }
@@ -186,7 +189,7 @@ double draw_speeds(const ScenarioView& view, const Frame& frame, double top, Svg
   const Scale y{0, high, bottom, top + 4};
   value_ticks(frame, y, nice_ticks(0, high, 5), canvas);
   std::vector<double> line;
-  for (const Step& step : speeds_with_slow_sections(view)) {
+  for (const authoring::Step& step : speeds_with_slow_sections(view)) {
     if (!frame.shows(static_cast<double>(step.start)))
       continue;
     const double yv = y(step.value);
@@ -198,7 +201,7 @@ double draw_speeds(const ScenarioView& view, const Frame& frame, double top, Svg
   // under it.
   const TextStyle slow_label{
       .size = 10.5, .anchor = Anchor::kMiddle, .bold = true, .fill = style::kSlowColour};
-  for (const SlowSection& section : view.slow_sections) {
+  for (const authoring::SlowSection& section : view.slow_sections) {
     if (!frame.shows(static_cast<double>(section.start)))
       continue;
     double x1 = frame.clamped_x(static_cast<double>(section.start));
@@ -220,7 +223,8 @@ double draw_speeds(const ScenarioView& view, const Frame& frame, double top, Svg
 // The class of the curve along the distance, from the plan: bars above the
 // axis for curves to the right, below it for curves to the left, as tall
 // as their class.
-double draw_curvature(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_curvature(const authoring::ScenarioView& view, const Frame& frame, double top,
+                      SvgCanvas& canvas) {
   const double bottom = top + 84;
   panel_frame(frame, top, bottom, "Curvatura", canvas);
   vertical_grid(frame, top, bottom, canvas);
@@ -234,7 +238,7 @@ double draw_curvature(const ScenarioView& view, const Frame& frame, double top, 
                 {.size = 11, .anchor = Anchor::kMiddle, .fill = style::kMuted});
     return bottom;
   }
-  for (const CurveStretch& curve : view.curves) {
+  for (const authoring::CurveStretch& curve : view.curves) {
     if (curve.curve_class == 0 || !frame.shows(static_cast<double>(curve.start)))
       continue;
     const double x1 = frame.clamped_x(static_cast<double>(curve.start));
@@ -247,19 +251,20 @@ double draw_curvature(const ScenarioView& view, const Frame& frame, double top, 
   return bottom;
 }
 
-double draw_adhesion(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_adhesion(const authoring::ScenarioView& view, const Frame& frame, double top,
+                     SvgCanvas& canvas) {
   const double bottom = top + 70;
   panel_frame(frame, top, bottom, "Aderenza", canvas);
   vertical_grid(frame, top, bottom, canvas);
   int highest = 1;
-  for (const Step& step : view.adhesions)
+  for (const authoring::Step& step : view.adhesions)
     highest = std::max(highest, step.value);
   const double step = nice_step(0, highest, 2);
   const double high = std::ceil(highest / step) * step;
   const Scale y{0, high, bottom - 4, top + 6};
   value_ticks(frame, y, nice_ticks(0, high, 2), canvas);
   std::vector<double> line;
-  for (const Step& step : view.adhesions) {
+  for (const authoring::Step& step : view.adhesions) {
     if (!frame.shows(static_cast<double>(step.start)))
       continue;
     line.insert(line.end(), {frame.clamped_x(static_cast<double>(step.start)), y(step.value),
@@ -271,7 +276,7 @@ double draw_adhesion(const ScenarioView& view, const Frame& frame, double top, S
 
 // Beyond the line's length the track runs on for the cells' 7000 m: that
 // stretch shaded over every panel, and named under the distance axis.
-void draw_tail(const ScenarioView& view, const Frame& frame, double top, double bottom,
+void draw_tail(const authoring::ScenarioView& view, const Frame& frame, double top, double bottom,
                SvgCanvas& canvas) {
   if (view.line_length <= 0 || !frame.shows(static_cast<double>(view.line_length)))
     return;
@@ -297,11 +302,12 @@ void lane(const Frame& frame, double top, double bottom, std::string_view name, 
   canvas.text(frame.left - 8, (top + bottom) / 2 + 4, name, kLaneName);
 }
 
-double draw_lanes(const ScenarioView& view, const Frame& frame, double top, SvgCanvas& canvas) {
+double draw_lanes(const authoring::ScenarioView& view, const Frame& frame, double top,
+                  SvgCanvas& canvas) {
   double y = top;
   // Signals.
   lane(frame, y, y + kLaneHeight, "Segnali", canvas);
-  for (const Signal& signal : view.signals) {
+  for (const authoring::Signal& signal : view.signals) {
     if (frame.shows(static_cast<double>(signal.position)))
       signal_symbol(frame.x(static_cast<double>(signal.position)), y + kLaneHeight - 2, signal.sx,
                     canvas);
@@ -311,7 +317,7 @@ double draw_lanes(const ScenarioView& view, const Frame& frame, double top, SvgC
   // Slow sections, their warning points and the abatement points.
   lane(frame, y, y + kLaneHeight, "Rallentamenti", canvas);
   const double middle = y + kLaneHeight / 2;
-  for (const SlowSection& section : view.slow_sections) {
+  for (const authoring::SlowSection& section : view.slow_sections) {
     if (!frame.shows(static_cast<double>(section.start)))
       continue;
     double x1 = frame.clamped_x(static_cast<double>(section.start));
@@ -336,13 +342,13 @@ double draw_lanes(const ScenarioView& view, const Frame& frame, double top, SvgC
   std::vector<std::string> captions;
   const TextStyle caption{.size = kBoardLabelSize, .fill = style::kBoardColour};
   // Speed indicators first, sign boards over them where they stand close.
-  for (const Board& board : view.boards) {
+  for (const authoring::Board& board : view.boards) {
     if (board.sign || !frame.shows(static_cast<double>(board.position)))
       continue;
     const double x = frame.x(static_cast<double>(board.position));
     canvas.rect({x - 3.5, board_middle - 3.5, x + 3.5, board_middle + 3.5}, style::kIndicator);
   }
-  for (const Board& board : view.boards) {
+  for (const authoring::Board& board : view.boards) {
     if (!board.sign || !frame.shows(static_cast<double>(board.position)))
       continue;
     const double x = frame.x(static_cast<double>(board.position));
@@ -366,7 +372,7 @@ double draw_lanes(const ScenarioView& view, const Frame& frame, double top, SvgC
 
   // Terrain: tunnels and other stretches.
   lane(frame, y, y + kLaneHeight, "Gallerie", canvas);
-  for (const TerrainStretch& stretch : view.terrain) {
+  for (const authoring::TerrainStretch& stretch : view.terrain) {
     if (!frame.shows(static_cast<double>(stretch.start)))
       continue;
     const double x1 = frame.clamped_x(static_cast<double>(stretch.start));
@@ -377,7 +383,7 @@ double draw_lanes(const ScenarioView& view, const Frame& frame, double top, SvgC
   return y + kLaneHeight;
 }
 
-double draw_distance_axis(const ScenarioView& view, const Frame& frame, double top,
+double draw_distance_axis(const authoring::ScenarioView& view, const Frame& frame, double top,
                           SvgCanvas& canvas) {
   const double km = frame.distance / 1000;
   for (double tick : nice_ticks(0, km, 100))
@@ -400,12 +406,12 @@ double draw_distance_axis(const ScenarioView& view, const Frame& frame, double t
 
 }  // namespace
 
-double shown_distance(const ScenarioView& view) {
+double shown_distance(const authoring::ScenarioView& view) {
   const double length = static_cast<double>(std::max(view.line_length, view.track_end));
   return std::max(1000.0, std::ceil(length / 1000) * 1000);
 }
 
-double draw_profiles(const ScenarioView& view, double left, double right, double top,
+double draw_profiles(const authoring::ScenarioView& view, double left, double right, double top,
                      SvgCanvas& canvas) {
   const double distance = shown_distance(view);
   const Frame frame{{0, distance, left, right}, left, right, distance};

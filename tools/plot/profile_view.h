@@ -12,11 +12,11 @@ namespace scenario::tools {
 // slow sections, boards and tunnels, and the distance axis in kilometres.
 // The track beyond the line's length is shaded, with what stands there.
 // Returns the bottom of what it drew.
-double draw_profiles(const ScenarioView& view, double left, double right, double top,
+double draw_profiles(const authoring::ScenarioView& view, double left, double right, double top,
                      SvgCanvas& canvas);
 
 // The distance the profiles show: the whole track, the 7000 m beyond the
 // line's length included, rounded up to a whole kilometre.
-double shown_distance(const ScenarioView& view);
+double shown_distance(const authoring::ScenarioView& view);
 
 }  // namespace scenario::tools

@@ -19,7 +19,8 @@ constexpr double kColumnGap = 40;
 constexpr std::size_t kListedStations = 36;
 
 // The stations by kilometre, as far as the column has room.
-void draw_station_list(const ScenarioView& view, double left, double top, SvgCanvas& canvas) {
+void draw_station_list(const authoring::ScenarioView& view, double left, double top,
+                       SvgCanvas& canvas) {
   double y = top + 16;
   canvas.text(left, y, "Stazioni", {.size = 14, .bold = true});
   y += 24;
@@ -29,7 +30,7 @@ void draw_station_list(const ScenarioView& view, double left, double top, SvgCan
       canvas.text(left, y, "e altre " + std::to_string(view.stations.size() - i), {.size = 12});
       break;
     }
-    const Station& station = view.stations[i];
+    const authoring::Station& station = view.stations[i];
     canvas.text(left + 72, y, "km " + records::kilometre_text(station.position), km);
     canvas.text(left + 84, y, station.name, {.size = 12});
     y += 19;
@@ -38,7 +39,7 @@ void draw_station_list(const ScenarioView& view, double left, double top, SvgCan
 
 }  // namespace
 
-SvgCanvas plot_scenario(const ScenarioView& view) {
+SvgCanvas plot_scenario(const authoring::ScenarioView& view) {
   const std::string title = view.line_id + " · treno " + view.train_number;
   // The height follows from what the profiles need: drawn once off the
   // page to measure it.

@@ -27,13 +27,13 @@ void compile_builtin(const TempFolder& folder) {
             kExitOk);
 }
 
-ScenarioView builtin_view(const TempFolder& folder, bool with_plan = true) {
+authoring::ScenarioView builtin_view(const TempFolder& folder, bool with_plan = true) {
   std::optional<records::PlanArray> plan;
   if (with_plan)
-    plan = read_line_data_file(folder.file("out/Velbrio_Dolvena_linea.dat"));
-  return scenario_view(read_table_file(folder.file("out/Velbrio_Dolvena_30527.sim")),
-                       read_cell_file(folder.file("out/Velbrio_Dolvena_30527.dat")),
-                       std::move(plan));
+    plan = authoring::read_line_data_file(folder.file("out/Velbrio_Dolvena_linea.dat"));
+  return authoring::scenario_view(
+      authoring::read_table_file(folder.file("out/Velbrio_Dolvena_30527.sim")),
+      authoring::read_cell_file(folder.file("out/Velbrio_Dolvena_30527.dat")), std::move(plan));
 }
 
 class BuiltInPlot : public ::testing::Test {
@@ -51,7 +51,7 @@ class BuiltInPlot : public ::testing::Test {
 TempFolder* BuiltInPlot::folder_ = nullptr;
 
 TEST_F(BuiltInPlot, ReadsThePlacesOfTheScenarioFromItsFiles) {
-  const ScenarioView view = builtin_view(*folder_);
+  const authoring::ScenarioView view = builtin_view(*folder_);
   EXPECT_EQ(view.line_id, "Velbrio_Dolvena");
   EXPECT_EQ(view.train_number, "30527");
   EXPECT_EQ(view.line_length, 97000);
@@ -68,15 +68,16 @@ TEST_F(BuiltInPlot, ReadsThePlacesOfTheScenarioFromItsFiles) {
   EXPECT_EQ(view.slow_sections[0].speed, 60);
   EXPECT_EQ(view.slow_sections[0].warning, 8650);
   EXPECT_EQ(view.boards.size(), 26u);
-  const auto sign =
-      std::find_if(view.boards.begin(), view.boards.end(), [](const Board& b) { return b.sign; });
+  const auto sign = std::find_if(view.boards.begin(), view.boards.end(),
+                                 [](const authoring::Board& b) { return b.sign; });
   ASSERT_NE(sign, view.boards.end());
   EXPECT_EQ(sign->position, 37200);
   EXPECT_EQ(sign->text, "GALLERIA · M.SIVELLO · Km 18+510");
   // Speed limits from 30 km/h at the start; the tunnel under MONTE SIVELLO.
   EXPECT_EQ(view.speed_limits.front().value, 30);
-  const auto long_tunnel = std::find_if(view.terrain.begin(), view.terrain.end(),
-                                        [](const TerrainStretch& t) { return t.start == 37250; });
+  const auto long_tunnel =
+      std::find_if(view.terrain.begin(), view.terrain.end(),
+                   [](const authoring::TerrainStretch& t) { return t.start == 37250; });
   ASSERT_NE(long_tunnel, view.terrain.end());
   EXPECT_EQ(long_tunnel->end, 55750);
   EXPECT_TRUE(long_tunnel->tunnel);
@@ -125,12 +126,12 @@ TEST_F(BuiltInPlot, WithoutLineDataThePlanSaysSo) {
 }
 
 TEST(BoardCaption, JoinsTheBoardLinesWithoutTheirBlanks) {
-  EXPECT_EQ(board_caption("(GALLERIA   )(POGGIO NERO)(Km 7+135   )"),
+  EXPECT_EQ(authoring::board_caption("(GALLERIA   )(POGGIO NERO)(Km 7+135   )"),
             "GALLERIA · POGGIO NERO · Km 7+135");
-  EXPECT_EQ(board_caption("(VIADOTTO)(FRASSINE)"), "VIADOTTO · FRASSINE");
-  EXPECT_EQ(board_caption("senza parentesi "), "senza parentesi");
-  EXPECT_EQ(board_caption("(a)( )coda"), "a · coda");
-  EXPECT_EQ(board_caption("(\xC0"), "(À");
+  EXPECT_EQ(authoring::board_caption("(VIADOTTO)(FRASSINE)"), "VIADOTTO · FRASSINE");
+  EXPECT_EQ(authoring::board_caption("senza parentesi "), "senza parentesi");
+  EXPECT_EQ(authoring::board_caption("(a)( )coda"), "a · coda");
+  EXPECT_EQ(authoring::board_caption("(\xC0"), "(À");
 }
 
 }  // namespace

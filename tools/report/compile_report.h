@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/compile_error_message.h"
-#include "tools/author_compile.h"
+#include "tools/compile_to_files.h"
 #include "tools/report/json_writer.h"
 
 namespace scenario::tools {

@@ -80,7 +80,7 @@ std::string diagnostics_summary(const diagnostics::CheckOutcome& outcome) {
   if (outcome.left_out > 0)
     summary += " (e altri " + std::to_string(outcome.left_out) +
                " non mostrati: il controllo ne elenca al massimo " +
-               std::to_string(diagnostics::kMostDiagnostics) + ")";
+               std::to_string(outcome.diagnostics.size()) + ")";
   return summary;
 }
 

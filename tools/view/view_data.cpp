@@ -126,10 +126,10 @@ void plan_program(const PlanArray& plan, JsonWriter& json) {
   json.end_array();
 }
 
-void steps_json(const char* name, const std::vector<Step>& steps, JsonWriter& json) {
+void steps_json(const char* name, const std::vector<authoring::Step>& steps, JsonWriter& json) {
   json.key(name);
   json.begin_array();
-  for (const Step& step : steps) {
+  for (const authoring::Step& step : steps) {
     json.number(step.start);
     json.number(step.end);
     json.number(std::int64_t{step.value});
@@ -159,14 +159,14 @@ void slots_json(const records::HeaderTable& table, JsonWriter& json) {
     json.member("role", records::slot_role_name(role));
     json.key("fields");
     json.begin_array();
-    visit_texts(table[slot], [&](std::string_view name, const std::string& text) {
+    authoring::visit_texts(table[slot], [&](std::string_view name, const std::string& text) {
       json.begin_array();
       json.string(name);
       json.string(text::cp1252_to_utf8(text));
       json.string(records::field_meaning(role, name));
       json.end_array();
     });
-    visit_numbers(table[slot], [&](std::string_view name, std::int64_t value) {
+    authoring::visit_numbers(table[slot], [&](std::string_view name, std::int64_t value) {
       json.begin_array();
       json.string(name);
       json.string(std::to_string(value));
@@ -182,14 +182,14 @@ void slots_json(const records::HeaderTable& table, JsonWriter& json) {
 // The cells column by column, the occupants' fields described for every
 // cell that has one, and the track fields' texts once per value that
 // occurs.
-void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
+void cells_json(const authoring::CompiledFiles& scenario, JsonWriter& json) {
   const records::CellArray& cells = scenario.cells;
   std::vector<std::string> names;
-  visit_numbers(records::CellRecord{},
-                [&](std::string_view name, std::int64_t) { names.emplace_back(name); });
+  authoring::visit_numbers(records::CellRecord{},
+                           [&](std::string_view name, std::int64_t) { names.emplace_back(name); });
   std::map<std::string, std::vector<std::int64_t>> columns;
   for (const records::CellRecord& cell : cells) {
-    visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
+    authoring::visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
       columns[std::string(name)].push_back(value);
     });
   }
@@ -220,13 +220,13 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   json.key("track_texts");
   json.begin_object();
   for (const std::string& name : names) {
-    if (!is_track_field(name))
+    if (!authoring::is_track_field(name))
       continue;
     json.key(name);
     json.begin_object();
     std::set<std::int64_t> values(columns[name].begin(), columns[name].end());
     for (std::int64_t value : values) {
-      const FieldText text = describe_track_field(name, value);
+      const authoring::FieldText text = authoring::describe_track_field(name, value);
       json.key(std::to_string(value));
       json.begin_array();
       json.string(text.meaning);
@@ -241,8 +241,9 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   // meanings is written once, and each cell with an occupant or a value
   // names its set and gives the values in words, field by field.
   std::vector<std::string> occupant_fields;
-  for (const DescribedField& field : describe_cell(cells, scenario.table, 0)) {
-    if (!is_track_field(field.name))
+  for (const authoring::DescribedField& field :
+       authoring::describe_cell(cells, scenario.table, 0)) {
+    if (!authoring::is_track_field(field.name))
       occupant_fields.emplace_back(field.name);
   }
   json.key("occupant_fields");
@@ -252,10 +253,10 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   json.end_array();
   std::map<std::vector<std::string>, std::size_t> meaning_sets;
   std::vector<const std::vector<std::string>*> sets_in_order;
-  auto set_of = [&](const std::vector<DescribedField>& fields) {
+  auto set_of = [&](const std::vector<authoring::DescribedField>& fields) {
     std::vector<std::string> meanings;
-    for (const DescribedField& field : fields) {
-      if (!is_track_field(field.name))
+    for (const authoring::DescribedField& field : fields) {
+      if (!authoring::is_track_field(field.name))
         meanings.push_back(field.text.meaning);
     }
     const auto [at, added] = meaning_sets.emplace(std::move(meanings), meaning_sets.size());
@@ -265,7 +266,7 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   };
   // Set 0: a free cell without values, for every cell not listed.
   const records::CellArray one_free(3);
-  set_of(describe_cell(one_free, scenario.table, 2));
+  set_of(authoring::describe_cell(one_free, scenario.table, 2));
   json.key("occupants");
   json.begin_object();
   for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -273,12 +274,13 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
     if (cell.type == records::kFree && cell.value_a == 0 && cell.value_b == 0 &&
         cell.value_c == 0 && cell.value_d == 0 && cell.tempo == 0)
       continue;
-    const std::vector<DescribedField> fields = describe_cell(cells, scenario.table, k);
+    const std::vector<authoring::DescribedField> fields =
+        authoring::describe_cell(cells, scenario.table, k);
     json.key(std::to_string(k));
     json.begin_array();
     json.number(static_cast<std::int64_t>(set_of(fields)));
-    for (const DescribedField& field : fields) {
-      if (!is_track_field(field.name))
+    for (const authoring::DescribedField& field : fields) {
+      if (!authoring::is_track_field(field.name))
         json.string(field.text.shown);
     }
     json.end_array();
@@ -295,7 +297,8 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   json.end_array();
 }
 
-void items_json(const ScenarioView& view, const CompiledScenario& scenario, JsonWriter& json) {
+void items_json(const authoring::ScenarioView& view, const authoring::CompiledFiles& scenario,
+                JsonWriter& json) {
   const records::HeaderTable& table = scenario.table;
   json.key("stations");
   json.begin_array();
@@ -343,7 +346,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
       case records::kSignBoard: {
         kind = "board";
         const auto slot = static_cast<std::size_t>(cell.value_a);
-        text = slot < table.size() ? board_caption(table[slot].text) : "";
+        text = slot < table.size() ? authoring::board_caption(table[slot].text) : "";
         detail = cell.value_a;
         break;
       }
@@ -368,7 +371,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
 
   json.key("slow_sections");
   json.begin_array();
-  for (const SlowSection& section : view.slow_sections) {
+  for (const authoring::SlowSection& section : view.slow_sections) {
     json.number(section.start);
     json.number(section.end);
     json.number(std::int64_t{section.speed});
@@ -379,7 +382,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
   steps_json("adhesions", view.adhesions, json);
   json.key("terrain");
   json.begin_array();
-  for (const TerrainStretch& stretch : view.terrain) {
+  for (const authoring::TerrainStretch& stretch : view.terrain) {
     json.number(stretch.start);
     json.number(stretch.end);
     json.number(std::int64_t{stretch.terrain});
@@ -388,7 +391,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
   json.end_array();
   json.key("curves");
   json.begin_array();
-  for (const CurveStretch& curve : view.curves) {
+  for (const authoring::CurveStretch& curve : view.curves) {
     json.number(curve.start);
     json.number(curve.end);
     json.number(std::int64_t{curve.curve_class});
@@ -397,7 +400,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
   json.end_array();
   json.key("heights");
   json.begin_array();
-  for (const HeightPoint& point : view.heights) {
+  for (const authoring::HeightPoint& point : view.heights) {
     json.number(point.position);
     json.number(point.height);
   }
@@ -406,11 +409,12 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
 
 }  // namespace
 
-std::string view_data_json(const CompiledScenario& scenario) {
+std::string view_data_json(const authoring::CompiledFiles& scenario) {
   // The plan stays where it is: the view needs only its curves.
-  ScenarioView view = scenario_view(scenario.table, scenario.cells, std::nullopt);
+  authoring::ScenarioView view =
+      authoring::scenario_view(scenario.table, scenario.cells, std::nullopt);
   if (scenario.plan)
-    view.curves = curve_stretches(*scenario.plan);
+    view.curves = authoring::curve_stretches(*scenario.plan);
   std::ostringstream out;
   JsonWriter json(out);
   json.begin_object();

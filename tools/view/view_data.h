@@ -16,6 +16,6 @@ namespace scenario::tools {
 // same doubles, checked bit for bit, and the points it does not give). The
 // page thins the plan only when it draws it. The text is safe inside a
 // script element: "</" is written "<\/".
-std::string view_data_json(const CompiledScenario& scenario);
+std::string view_data_json(const authoring::CompiledFiles& scenario);
 
 }  // namespace scenario::tools

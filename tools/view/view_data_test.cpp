@@ -41,7 +41,7 @@ TEST(ViewData, ThePlanIsTheCompilersWalkAndEveryOtherPointAsItStands) {
   plan.set_double(5, PlanArray::kY, 9);
   plan.set_double(6, PlanArray::kX, std::nan(""));
   plan.set_double(6, PlanArray::kY, -INFINITY);
-  const CompiledScenario scenario{records::HeaderTable{}, records::CellArray(3), plan};
+  const authoring::CompiledFiles scenario{records::HeaderTable{}, records::CellArray(3), plan};
   const std::string json = view_data_json(scenario);
   EXPECT_EQ(between(json, "\"plan\":", "}"),
             "\"plan\":{\"last_metre\":8,\"x_kinds\":[2,2,5,5,0,2],\"y_kinds\":[2,2,5,5,0,2],"

@@ -8,7 +8,7 @@
 
 namespace scenario::tools {
 
-std::string view_page(const CompiledScenario& scenario) {
+std::string view_page(const authoring::CompiledFiles& scenario) {
   const std::string title = text::cp1252_to_utf8(scenario.table[records::kLineSlot].text) +
                             " · treno " +
                             text::cp1252_to_utf8(scenario.table[records::kRunSlot].text);
