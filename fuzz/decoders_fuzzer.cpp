@@ -29,7 +29,7 @@ using fuzz::BinaryFileKind;
 using fuzz::require;
 
 // The view of a scenario made of the accepted file and small empty others.
-void view_of(tools::CompiledFiles scenario) {
+void view_of(authoring::CompiledFiles scenario) {
   require(!tools::view_page(scenario).empty(), "the view of an accepted file is a page");
 }
 
