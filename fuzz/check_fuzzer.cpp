@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "authoring/author_compile.h"
 #include "authoring/author_scenario.h"
@@ -18,6 +19,7 @@
 #include "fuzz/fuzz_check.h"
 #include "identity/builtin_identity.h"
 #include "platform/file_error.h"
+#include "text/line_ends.h"
 #include "text/utf8.h"
 
 namespace {
@@ -25,19 +27,13 @@ namespace {
 using namespace scenario;
 using fuzz::require;
 
-// Line `number` (1-based) of `text`, as the field reader counts lines.
+// Line `number` (1-based) of `text`, by the rule of line ends the field
+// reader follows; empty past the last line.
 std::string_view line_of(std::string_view text, int number) {
-  std::size_t at = 0;
-  for (int line = 1; line < number && at < text.size(); ++at) {
-    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-      ++at;
-    if (text[at] == '\r' || text[at] == '\n')
-      ++line;
-  }
-  std::size_t end = at;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-    ++end;
-  return text.substr(at, end - at);
+  const std::vector<std::string_view> lines = text::lines_of(text);
+  return number >= 1 && static_cast<std::size_t>(number) <= lines.size()
+             ? lines[static_cast<std::size_t>(number - 1)]
+             : std::string_view();
 }
 
 }  // namespace
