@@ -170,6 +170,12 @@ FieldText describe_track_field(std::string_view field, std::int64_t value) {
   return {};
 }
 
+std::optional<std::size_t> slot_named_by(const records::CellRecord& cell) {
+  if ((cell.type != records::kStationStop && cell.type != records::kSignBoard) || cell.value_a < 0)
+    return std::nullopt;
+  return static_cast<std::size_t>(cell.value_a);
+}
+
 std::vector<DescribedField> describe_cell(const records::CellArray& cells,
                                           const records::HeaderTable& table, std::size_t index) {
   std::vector<DescribedField> fields;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct FieldText {
 // on the value alone.
 bool is_track_field(std::string_view field);
 FieldText describe_track_field(std::string_view field, std::int64_t value);
+
+// The header slot the occupant of `cell` names (a station's stop, a sign
+// board's text: value_a), or none.
+std::optional<std::size_t> slot_named_by(const records::CellRecord& cell);
 
 // One field of a cell with its name and raw value.
 struct DescribedField {

@@ -277,6 +277,8 @@ void cells_json(const authoring::CompiledFiles& scenario, JsonWriter& json) {
     json.key(std::to_string(k));
     json.begin_object();
     json.member("meanings", static_cast<std::int64_t>(set_of(fields)));
+    if (const std::optional<std::size_t> slot = authoring::slot_named_by(cell))
+      json.member("slot", static_cast<std::int64_t>(*slot));
     json.key("shown");
     json.begin_object();
     for (const authoring::DescribedField& field : fields) {

@@ -21,10 +21,12 @@ namespace scenario::tools {
 //   track_texts               {FIELD: {VALUE: {meaning, shown}}} for the
 //                             track fields (authoring/cell_description.h),
 //                             once for each value that occurs
-//   occupants                 {CELL: {meanings, shown: {FIELD: TEXT}}} for
-//                             each cell with an occupant or a value: the
-//                             index of its set of meanings and each
-//                             occupant field's value in words
+//   occupants                 {CELL: {meanings, shown: {FIELD: TEXT},
+//                             slot}} for each cell with an occupant or a
+//                             value: the index of its set of meanings, each
+//                             occupant field's value in words, and the
+//                             header slot its occupant names, where it
+//                             names one (authoring::slot_named_by)
 //   occupant_meanings         [{FIELD: MEANING}]: the sets; set 0 is a free
 //                             cell's, for every cell not in `occupants`
 //   slots                     [{slot, role, fields: [{name, value,

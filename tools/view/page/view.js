@@ -782,8 +782,8 @@ function inspect(target) {
   else html += "<p>Fuori dalle celle.</p>";
   if (target.slot !== undefined) html += slotSection(target.slot);
   else if (cell >= 0 && cell < CELLS) {
-    const type = columns.type[cell];
-    if (type === 10 || type === 14) html += slotSection(columns.value_a[cell]);
+    const occupant = data.occupants[cell];
+    if (occupant && occupant.slot !== undefined) html += slotSection(occupant.slot);
   }
   html += planSection(target.metre);
   inspector.innerHTML = html;
