@@ -1,5 +1,6 @@
 #include "tools/command_table.h"
 
+#include "authoring/author_compile.h"
 #include "compiler/error_codes.h"
 #include "tools/builtin_texts.h"
 #include "tools/check_command.h"
@@ -34,6 +35,9 @@ int run_codes(std::span<const std::string> args, std::ostream& out, std::ostream
     out << code.number << '\t' << code.meaning << '\n';
   return kExitOk;
 }
+
+// The help of check says how many diagnostics it gives at most.
+static_assert(authoring::kMostDiagnostics == 100, "the help of check says \"fino a 100\"");
 
 // In the order --help lists them.
 constexpr Command kCommands[] = {
