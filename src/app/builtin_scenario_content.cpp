@@ -1,8 +1,7 @@
 #include "app/builtin_scenario_content.h"
 
-#include "identity/builtin_identity.h"
-
 #include "docs/driver_documents.h"
+#include "identity/builtin_identity.h"
 #include "line/builtin_line.h"
 #include "run/builtin_run_text.h"
 #include "text/line_list.h"
