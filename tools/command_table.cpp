@@ -2,6 +2,7 @@
 
 #include "authoring/author_compile.h"
 #include "compiler/error_codes.h"
+#include "identity/builtin_identity.h"
 #include "tools/builtin_texts.h"
 #include "tools/check_command.h"
 #include "tools/command_line.h"
@@ -36,8 +37,12 @@ int run_codes(std::span<const std::string> args, std::ostream& out, std::ostream
   return kExitOk;
 }
 
-// The help of check says how many diagnostics it gives at most.
+// The help of check says how many diagnostics it gives at most, that of
+// texts the names of the built-in texts.
 static_assert(authoring::kMostDiagnostics == 100, "the help of check says \"fino a 100\"");
+static_assert(std::string_view(identity::kLineId) == "Velbrio_Dolvena" &&
+                  std::string_view(identity::kTrainNumber) == "30527",
+              "the help of texts names Velbrio_Dolvena_linea.txt and Velbrio_Dolvena_30527-.txt");
 
 // In the order --help lists them.
 constexpr Command kCommands[] = {
