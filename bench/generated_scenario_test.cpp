@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "authoring/author_compile.h"
 #include "bench/faulty_scenario.h"
 #include "bench/generated_files.h"
 #include "diagnostics/checker.h"
@@ -71,7 +72,8 @@ TEST(GeneratedScenario, EveryPlantedFaultIsFoundByTheCheck) {
   const GeneratedTexts texts = with_planted_faults(generate_texts(1000000), planted);
   EXPECT_EQ(planted.errors + planted.warnings, 100);
   const diagnostics::CheckOutcome outcome = diagnostics::check_scenario(
-      {texts.line_text, texts.run_text, kGeneratedLineId, kGeneratedTrainNumber});
+      {texts.line_text, texts.run_text, kGeneratedLineId, kGeneratedTrainNumber},
+      authoring::kMostDiagnostics);
   std::map<std::string, int> found;
   for (const diagnostics::Diagnostic& d : outcome.diagnostics)
     ++found[d.id];

@@ -9,35 +9,32 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/builtin_scenario_content.h"
+#include "authoring/author_compile.h"
+#include "authoring/author_scenario.h"
 #include "diagnostics/checker.h"
 #include "diagnostics/fix_application.h"
 #include "finish/memorizza_percorso.h"
 #include "fuzz/compile_input.h"
 #include "fuzz/fuzz_check.h"
+#include "identity/builtin_identity.h"
 #include "platform/file_error.h"
+#include "text/line_ends.h"
 #include "text/utf8.h"
-#include "tools/author_scenario.h"
 
 namespace {
 
 using namespace scenario;
 using fuzz::require;
 
-// Line `number` (1-based) of `text`, as the field reader counts lines.
+// Line `number` (1-based) of `text`, by the rule of line ends the field
+// reader follows; empty past the last line.
 std::string_view line_of(std::string_view text, int number) {
-  std::size_t at = 0;
-  for (int line = 1; line < number && at < text.size(); ++at) {
-    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-      ++at;
-    if (text[at] == '\r' || text[at] == '\n')
-      ++line;
-  }
-  std::size_t end = at;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-    ++end;
-  return text.substr(at, end - at);
+  const std::vector<std::string_view> lines = text::lines_of(text);
+  return number >= 1 && static_cast<std::size_t>(number) <= lines.size()
+             ? lines[static_cast<std::size_t>(number - 1)]
+             : std::string_view();
 }
 
 }  // namespace
@@ -46,18 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CompileInput input = fuzz::parse_compile_input({reinterpret_cast<const char*>(data), size});
   // Bit 2 of the options byte: the texts were saved as UTF-8.
   if (size > 0 && (data[0] & 4) != 0) {
-    try {
-      input.line_text = tools::from_utf8_text("linea", input.line_text);
-      input.run_text = tools::from_utf8_text("corsa", input.run_text);
-    } catch (const platform::FileError& refused) {
-      require(!refused.reason().empty(), "a refused UTF-8 text says why");
-      return 0;
+    authoring::Result<std::string> line = authoring::from_utf8_text("linea", input.line_text);
+    authoring::Result<std::string> run = authoring::from_utf8_text("corsa", input.run_text);
+    for (const authoring::Result<std::string>* text : {&line, &run}) {
+      if (!text->ok()) {
+        require(!text->refusal().reason.empty(), "a refused UTF-8 text says why");
+        return 0;
+      }
     }
+    input.line_text = std::move(line).value();
+    input.run_text = std::move(run).value();
   }
-  const diagnostics::CheckedScenario scenario{input.line_text, input.run_text, app::kLineId,
-                                              app::kTrainNumber, input.write_line_data};
-  const diagnostics::CheckOutcome outcome = diagnostics::check_scenario(scenario);
-  require(outcome.diagnostics.size() <= diagnostics::kMostDiagnostics, "at most 100 diagnostics");
+  const diagnostics::CheckedScenario scenario{input.line_text, input.run_text, identity::kLineId,
+                                              identity::kTrainNumber, input.write_line_data};
+  const diagnostics::CheckOutcome outcome =
+      diagnostics::check_scenario(scenario, authoring::kMostDiagnostics);
+  require(outcome.diagnostics.size() <= authoring::kMostDiagnostics, "at most 100 diagnostics");
 
   bool error_found = false;
   for (const diagnostics::Diagnostic& d : outcome.diagnostics) {

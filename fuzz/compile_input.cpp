@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/builtin_scenario_content.h"
+#include "identity/builtin_identity.h"
 
 namespace scenario::fuzz {
 namespace {
@@ -54,8 +54,8 @@ std::string compose_compile_input(const CompileInput& input) {
 finish::Outcome compile_as_installer(const compiler::DescriptionTexts& texts,
                                      std::int32_t write_line_data,
                                      records::ScenarioRecords& records) {
-  records.line_id = app::kLineId;
-  records.train_number = app::kTrainNumber;
+  records.line_id = identity::kLineId;
+  records.train_number = identity::kTrainNumber;
   std::int32_t j = write_line_data;
   return finish::compile_and_complete(records, texts, j);
 }

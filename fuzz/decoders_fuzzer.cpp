@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "authoring/binary_inputs.h"
 #include "fuzz/decoder_input.h"
 #include "fuzz/fuzz_check.h"
 #include "records/cell_file.h"
@@ -19,7 +20,6 @@
 #include "records/little_endian_writer.h"
 #include "records/table_file.h"
 #include "records/table_file_decoder.h"
-#include "tools/binary_inputs.h"
 #include "tools/view/view_page.h"
 
 namespace {
@@ -29,7 +29,7 @@ using fuzz::BinaryFileKind;
 using fuzz::require;
 
 // The view of a scenario made of the accepted file and small empty others.
-void view_of(tools::CompiledScenario scenario) {
+void view_of(authoring::CompiledFiles scenario) {
   require(!tools::view_page(scenario).empty(), "the view of an accepted file is a page");
 }
 

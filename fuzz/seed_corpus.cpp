@@ -19,6 +19,7 @@
 #include "fuzz/compile_input.h"
 #include "fuzz/decoder_input.h"
 #include "fuzz/seed_texts.h"
+#include "identity/builtin_identity.h"
 #include "package/package_format.h"
 #include "records/cell_file.h"
 #include "records/line_data_file.h"
@@ -122,8 +123,8 @@ void write_decoder_seeds(const fs::path& folder) {
       run_text = text.text;
   }
   records::ScenarioRecords records;
-  records.line_id = app::kLineId;
-  records.train_number = app::kTrainNumber;
+  records.line_id = identity::kLineId;
+  records.train_number = identity::kTrainNumber;
   std::int32_t j = 1;
   const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", line_text},
                                          compiler::DescriptionText{"corsa", run_text}};

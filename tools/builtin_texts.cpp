@@ -1,7 +1,7 @@
 #include "tools/builtin_texts.h"
 
-#include "app/file_names.h"
-#include "app/form1.h"
+#include "identity/builtin_identity.h"
+#include "identity/file_names.h"
 #include "line/dati_linea.h"
 #include "platform/files.h"
 #include "run/dati_treno.h"
@@ -11,8 +11,8 @@
 namespace scenario::tools {
 
 std::vector<std::string> write_builtin_texts(const std::string& folder, bool overwrite) {
-  const app::ScenarioFileNames names =
-      app::scenario_file_names(folder, app::kLineId, app::kTrainNumber);
+  const identity::ScenarioFileNames names =
+      identity::scenario_file_names(folder, identity::kLineId, identity::kTrainNumber);
   if (!overwrite) {
     for (const std::string& path : {names.line_text, names.run_text}) {
       if (platform::file_exists(path))

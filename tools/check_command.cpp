@@ -1,10 +1,11 @@
 #include "tools/check_command.h"
 
-#include "diagnostics/checker.h"
-#include "tools/author_scenario.h"
+#include "authoring/author_compile.h"
+#include "authoring/author_scenario.h"
+#include "tools/author_input.h"
 #include "tools/command_line.h"
-#include "tools/diagnostic_report.h"
 #include "tools/exit_codes.h"
+#include "tools/report/diagnostic_report.h"
 
 namespace scenario::tools {
 
@@ -16,14 +17,14 @@ int run_check(std::span<const std::string> args, std::ostream& out) {
                             args);
   const std::string& line_path = command.arguments()[0];
   const std::string& run_path = command.arguments()[1];
-  const Identity identity = identity_of("check", line_path, run_path, command.value("--line-id"),
-                                        command.value("--train"));
-  const TextEncoding encoding = encoding_named(command.value("--encoding").value_or("cp1252"));
-  const AuthorScenario scenario =
-      read_author_scenario("check", line_path, run_path, identity, encoding);
+  const authoring::Identity identity =
+      accepted("check", authoring::identity_of(line_path, run_path, command.value("--line-id"),
+                                               command.value("--train")));
+  const authoring::TextEncoding encoding = encoding_option(command.value("--encoding"));
+  const authoring::AuthorScenario scenario =
+      accepted("check", authoring::read_author_scenario(line_path, run_path, identity, encoding));
 
-  const diagnostics::CheckOutcome outcome = diagnostics::check_scenario(
-      {scenario.line_text, scenario.run_text, scenario.line_id_bytes, scenario.train_number_bytes});
+  const diagnostics::CheckOutcome outcome = authoring::check_author_scenario(scenario);
   const TextNames names{line_path, run_path};
   if (command.has("--json")) {
     JsonWriter json(out);

@@ -1,9 +1,10 @@
 #include "tools/compile_command.h"
 
-#include "tools/author_compile.h"
+#include "tools/author_input.h"
 #include "tools/command_line.h"
-#include "tools/compile_report.h"
+#include "tools/compile_to_files.h"
 #include "tools/exit_codes.h"
+#include "tools/report/compile_report.h"
 
 namespace scenario::tools {
 
@@ -20,7 +21,7 @@ int run_compile(std::span<const std::string> args, std::ostream& out, std::ostre
       .train_number = command.required("--train"),
       .out_folder = command.value("--out").value_or("."),
       .write_line_data = !command.has("--no-line-data"),
-      .encoding = encoding_named(command.value("--encoding").value_or("cp1252")),
+      .encoding = encoding_option(command.value("--encoding")),
       .write_on_error = command.has("--write-on-error"),
   };
   const CompileOutcome outcome = compile_author_texts(request);

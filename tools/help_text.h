@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace scenario::tools {
 
 // What `scenario_tool --help` prints: every command, its options, the form
 // of the error line and the exit statuses.
-std::string_view help_text();
+std::string help_text();
 
 }  // namespace scenario::tools

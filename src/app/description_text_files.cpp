@@ -14,7 +14,7 @@ std::optional<compiler::DescriptionText> read_text(const std::string& path) {
 
 }  // namespace
 
-compiler::DescriptionTexts take_description_texts(const ScenarioFileNames& names) {
+compiler::DescriptionTexts take_description_texts(const identity::ScenarioFileNames& names) {
   compiler::DescriptionTexts texts;
   texts.line = read_text(names.line_text);
   try {

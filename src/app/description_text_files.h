@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/file_names.h"
 #include "compiler/description_texts.h"
+#include "identity/file_names.h"
 
 namespace scenario::app {
 
@@ -15,7 +15,7 @@ namespace scenario::app {
 // on as no text, for the compiler to record (kErrorNoLineText, or
 // kErrorUnexpectedFailure once the run is reached). Throws platform::FileError when the line text
 // exists but cannot be read or a text cannot be deleted (WrittenTexts then removes what it can).
-compiler::DescriptionTexts take_description_texts(const ScenarioFileNames& names);
+compiler::DescriptionTexts take_description_texts(const identity::ScenarioFileNames& names);
 
 // The description texts a run has written, removed when it goes out of
 // scope: on the usual path the compile's reading has removed them already;

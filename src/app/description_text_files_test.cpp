@@ -18,7 +18,8 @@ TEST(TakeDescriptionTexts, ReadsWhatIsThereAndLeavesNeitherTextBehind) {
   for (const Case& c : {Case{"linea\r\n", "corsa\r\n"}, Case{nullptr, "corsa\r\n"},
                         Case{"linea\r\n", nullptr}, Case{nullptr, nullptr}, Case{"", ""}}) {
     TempFolder folder;
-    const ScenarioFileNames names = scenario_file_names(folder.path().string(), "L", "T");
+    const identity::ScenarioFileNames names =
+        identity::scenario_file_names(folder.path().string(), "L", "T");
     if (c.line != nullptr)
       write_bytes(names.line_text, c.line);
     if (c.run != nullptr)
@@ -40,7 +41,8 @@ TEST(TakeDescriptionTexts, ReadsWhatIsThereAndLeavesNeitherTextBehind) {
 
 TEST(TakeDescriptionTexts, NamesEachTextByItsPath) {
   TempFolder folder;
-  const ScenarioFileNames names = scenario_file_names(folder.path().string(), "L", "T");
+  const identity::ScenarioFileNames names =
+      identity::scenario_file_names(folder.path().string(), "L", "T");
   write_bytes(names.line_text, "a");
   write_bytes(names.run_text, "b");
   const compiler::DescriptionTexts texts = take_description_texts(names);

@@ -41,8 +41,8 @@ platform::WindowLayout Form1::layout() {
   };
 }
 
-ScenarioFileNames Form1::file_names() const {
-  return scenario_file_names(installation_folder_, line_id_, train_number_);
+identity::ScenarioFileNames Form1::file_names() const {
+  return identity::scenario_file_names(installation_folder_, line_id_, train_number_);
 }
 
 int Form1::load() {
@@ -59,8 +59,8 @@ int Form1::load() {
 // folder's lock. False after a stamp conflict: the message box then opens
 // once the folder is free again.
 bool Form1::install_files() {
-  const ScenarioFileNames names = file_names();
-  const auto every_name = all_file_names(names);
+  const identity::ScenarioFileNames names = file_names();
+  const auto every_name = identity::all_file_names(names);
   for (const std::string* path : every_name)
     platform::check_path_length(*path);
   const platform::FolderLock lock(installation_folder_, options_.folder_wait);
@@ -114,7 +114,7 @@ void Form1::dati_scheda() {
 // False after a stamp conflict, whose code is in the compile state: then no
 // binary file has been written.
 bool Form1::memorizza_percorso(std::int32_t& j) {
-  const ScenarioFileNames names = file_names();
+  const identity::ScenarioFileNames names = file_names();
   // The stamps take the identity in the records' own character set.
   records_.line_id = text::utf8_to_cp1252(line_id_);
   records_.train_number = text::utf8_to_cp1252(train_number_);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/builtin_scenario_content.h"
-#include "app/file_names.h"
 #include "compiler/description_texts.h"
+#include "identity/file_names.h"
 #include "package/scenario_content.h"
 #include "platform/display.h"
 #include "platform/folder_lock.h"
@@ -56,7 +56,7 @@ class Form1 {
   const records::ScenarioRecords& records() const { return records_; }
 
  private:
-  ScenarioFileNames file_names() const;
+  identity::ScenarioFileNames file_names() const;
 
   bool install_files();
   void dati_linea();

@@ -5,7 +5,7 @@
 
 #include "app/exit_status.h"
 #include "app/form1.h"
-#include "app/scenario_identity.h"
+#include "identity/scenario_identity.h"
 #include "package/package_format.h"
 #include "platform/display.h"
 #include "platform/file_error.h"
@@ -15,13 +15,13 @@
 namespace scenario::app {
 namespace {
 
-const char* part_name(IdentityPart part) {
+const char* part_name(identity::IdentityPart part) {
   switch (part) {
-    case IdentityPart::kLineId:
+    case identity::IdentityPart::kLineId:
       return "l'identificativo della linea";
-    case IdentityPart::kTrainNumber:
+    case identity::IdentityPart::kTrainNumber:
       return "il numero del treno";
-    case IdentityPart::kBoth:
+    case identity::IdentityPart::kBoth:
       break;
   }
   return "l'identificativo della linea e il numero del treno";
@@ -30,7 +30,7 @@ const char* part_name(IdentityPart part) {
 // A scenario whose identity cannot name its files is refused before
 // anything is written.
 void check_identity(const package::ScenarioContent& content) {
-  if (const auto fault = identity_fault(content.line_id, content.train_number)) {
+  if (const auto fault = identity::identity_fault(content.line_id, content.train_number)) {
     throw package::PackageFault(std::string("lo scenario è malformato: ") + part_name(fault->part) +
                                 " " + fault->reason);
   }

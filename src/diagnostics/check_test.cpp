@@ -92,7 +92,7 @@ std::string signal(const std::string& position) {
 }
 
 CheckOutcome check(const std::string& line, const std::string& run) {
-  return check_scenario({line, run, "L", "1"});
+  return check_scenario({line, run, "L", "1"}, 100);
 }
 
 std::string listed(const CheckOutcome& outcome) {

@@ -70,7 +70,8 @@ int text_order(SourceText text) {
 
 class Checker {
  public:
-  explicit Checker(const CheckedScenario& scenario) : scenario_(scenario) {
+  Checker(const CheckedScenario& scenario, std::size_t most_diagnostics)
+      : scenario_(scenario), most_diagnostics_(most_diagnostics) {
     line_.line_text = scenario.line_text;
     line_.run_text = scenario.run_text;
   }
@@ -86,7 +87,7 @@ class Checker {
     for (Diagnostic& diagnostic : diagnostics)
       add(std::move(diagnostic));
   }
-  bool too_many() const { return found_.size() > kMostDiagnostics; }
+  bool too_many() const { return found_.size() > most_diagnostics_; }
   // Tells the codes `pass` recorded while compiling `text`; true when an
   // entry was left out for the next pass.
   bool compile_codes(Pass& pass, SourceText text);
@@ -97,6 +98,7 @@ class Checker {
   CheckOutcome outcome();
 
   const CheckedScenario& scenario_;
+  std::size_t most_diagnostics_;
   Pass line_;  // the line text compiled alone
   Pass run_;   // the run text compiled over it, and the finishing pass
   // The line text's last pass when it gave no track and a stand-in line
@@ -105,7 +107,7 @@ class Checker {
   bool stand_in_ = false;
   bool length_left_out_ = false;
   int passes_ = 0;
-  // The check ended at kMostPasses or kMostDiagnostics before the texts did.
+  // The check ended at kMostPasses or most_diagnostics_ before the texts did.
   bool stopped_ = false;
   std::vector<Diagnostic> found_;
   std::set<Place> seen_;
@@ -282,10 +284,11 @@ CheckOutcome Checker::outcome() {
     }
   }
   result.stopped = stopped_;
+  result.most_diagnostics = most_diagnostics_;
   result.folded = fold_repeated(found_);
-  if (found_.size() > kMostDiagnostics) {
-    result.left_out = found_.size() - kMostDiagnostics;
-    found_.resize(kMostDiagnostics);
+  if (found_.size() > most_diagnostics_) {
+    result.left_out = found_.size() - most_diagnostics_;
+    found_.resize(most_diagnostics_);
   }
   result.diagnostics = std::move(found_);
   return result;
@@ -293,8 +296,8 @@ CheckOutcome Checker::outcome() {
 
 }  // namespace
 
-CheckOutcome check_scenario(const CheckedScenario& scenario) {
-  return Checker(scenario).check();
+CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics) {
+  return Checker(scenario, most_diagnostics).check();
 }
 
 std::optional<Diagnostic> explain_recorded_code(const CheckedScenario& scenario) {

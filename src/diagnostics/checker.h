@@ -10,9 +10,6 @@
 
 namespace scenario::diagnostics {
 
-// The most diagnostics one check gives.
-inline constexpr std::size_t kMostDiagnostics = 100;
-
 // The two texts of a scenario and its identity, Windows-1252 bytes.
 struct CheckedScenario {
   std::string line_text;
@@ -32,9 +29,9 @@ struct DiagnosticCounts {
 
 struct CheckOutcome {
   // Those shown, sorted by text (line, then run), line and column; at most
-  // kMostDiagnostics. Repeated warnings and notes of one kind beyond the
-  // first few are told by one note of id "repeated_diagnostics"
-  // (repeated_diagnostics.h).
+  // the number the check was asked for. Repeated warnings and notes of one
+  // kind beyond the first few are told by one note of id
+  // "repeated_diagnostics" (repeated_diagnostics.h).
   std::vector<Diagnostic> diagnostics;
   // Every diagnostic found, those folded and those left out included (the
   // notes that tell of folded ones not).
@@ -43,7 +40,9 @@ struct CheckOutcome {
   std::size_t folded = 0;
   // How many more there were beyond those shown.
   std::size_t left_out = 0;
-  // The check stopped once it had found more than kMostDiagnostics: the
+  // The most diagnostics the check was asked to give.
+  std::size_t most_diagnostics = 0;
+  // The check stopped once it had found more than it was asked for: the
   // texts may hold more than were found.
   bool stopped = false;
 };
@@ -52,8 +51,9 @@ struct CheckOutcome {
 // those it would only reach once an earlier one is mended (checking goes on
 // as if the entry at fault were not in the text: the texts are compiled
 // again with it left out), then every warning. Compiles as the installer
-// does, in memory; writes nothing.
-CheckOutcome check_scenario(const CheckedScenario& scenario);
+// does, in memory; writes nothing. Gives at most `most_diagnostics` of
+// them, the first in text order, and counts the rest.
+CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics);
 
 // The diagnostic of the code that compiling and finishing these texts
 // records last (the one the compile state keeps), for the installer's

@@ -157,7 +157,7 @@ std::uint64_t bits(double value) {
   return std::bit_cast<std::uint64_t>(value);
 }
 
-// Values from tools/plan_reference.py on the built-in text.
+// Values from scripts/plan_reference.py on the built-in text.
 TEST_F(BuiltinLineCompiled, PlanCoordinatesMatchTheReferenceBitForBit) {
   const PlanArray& plan = *line().records.plan;
   EXPECT_EQ(plan.kind(0, PlanArray::kX), PlanArray::Kind::kInt16);

@@ -53,7 +53,7 @@ PayloadPlace read_trailer(std::string_view tail, std::uint64_t program_size);
 // The scenario in `payload`, the bytes at `place`. Throws PackageFault when
 // the checksum does not match or the fields do not read as a scenario (a
 // length beyond the payload, bytes left over). Whether its identity can
-// name files is the installer's check (app/scenario_identity.h).
+// name files is the installer's check (identity/scenario_identity.h).
 ScenarioContent read_payload(std::string_view payload, const PayloadPlace& place);
 
 // The scenario a whole program carries: read_trailer, then read_payload.

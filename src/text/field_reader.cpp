@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "text/compile_failure.h"
+#include "text/line_ends.h"
 
 namespace scenario::text {
 namespace {
@@ -16,13 +17,11 @@ using Reason = CompileFailure::Reason;
 }  // namespace
 
 bool FieldReader::at_line_end() const {
-  return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n');
+  return pos_ < text_.size() && is_line_end(text_[pos_]);
 }
 
 void FieldReader::consume_line_end() {
-  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
-    ++pos_;
-  ++pos_;
+  pos_ += line_end_length(text_, pos_);
   ++line_;
   line_begin_ = pos_;
 }

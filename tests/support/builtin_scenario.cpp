@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/form1.h"
 #include "finish/memorizza_percorso.h"
+#include "identity/builtin_identity.h"
 #include "line/builtin_line.h"
 #include "records/track_geometry.h"
 #include "run/builtin_run_text.h"
@@ -14,8 +14,8 @@ namespace scenario::testing {
 const records::ScenarioRecords& builtin_scenario() {
   static const records::ScenarioRecords compiled = [] {
     records::ScenarioRecords records;
-    records.line_id = app::kLineId;
-    records.train_number = app::kTrainNumber;
+    records.line_id = identity::kLineId;
+    records.train_number = identity::kTrainNumber;
     const compiler::DescriptionTexts texts{
         compiler::DescriptionText{"linea", text::render_lines(line::builtin_line())},
         compiler::DescriptionText{"corsa", text::render_lines(run::builtin_run_text())}};

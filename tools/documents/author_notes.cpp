@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/cp1252.h"
+#include "text/line_ends.h"
 #include "text/utf8.h"
 #include "tools/documents/document_lines.h"
 #include "tools/documents/document_refusal.h"
@@ -18,20 +19,6 @@ namespace scenario::tools {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::vector<std::string_view> lines_of(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-    lines.push_back(bytes.substr(start, end - start));
-    if (end == bytes.size())
-      break;
-    const bool cr_lf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-    start = end + (cr_lf ? 2 : 1);
-  }
-  return lines;
-}
 
 std::string place(std::string_view name, std::size_t line) {
   return std::string(name) + ":" + std::to_string(line) + ": ";
@@ -75,7 +62,7 @@ text::LineList author_notes(std::string_view bytes, std::string_view name) {
     bytes.remove_prefix(kByteOrderMark.size());
   DocumentLines lines(std::string(name) + ": le note");
   std::size_t number = 0;
-  for (const std::string_view line : lines_of(bytes)) {
+  for (const std::string_view line : text::lines_of(bytes)) {
     ++number;
     const std::string cp1252 =
         utf8 ? from_utf8(line, name, number) : from_cp1252(line, name, number);

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "authoring/scenario_view.h"
 #include "records/kilometre_text.h"
 #include "records/slot_roles.h"
 #include "text/cp1252.h"
 #include "tools/documents/document_refusal.h"
-#include "tools/scenario_view.h"
 
 namespace scenario::tools {
 namespace {
@@ -62,10 +62,11 @@ RunFacts run_facts(const records::ScenarioRecords& records, std::string_view run
   }
   // The picture's reading of the cells: the same pairing of slow-section
   // starts and ends, the same runs of speed limits.
-  const ScenarioView view = scenario_view(records.header, records.cells, std::nullopt);
-  for (const Step& step : view.speed_limits)
+  const authoring::ScenarioView view =
+      authoring::scenario_view(records.header, records.cells, std::nullopt);
+  for (const authoring::Step& step : view.speed_limits)
     facts.line_speeds.push_back({step.start, step.value});
-  for (const SlowSection& section : view.slow_sections)
+  for (const authoring::SlowSection& section : view.slow_sections)
     facts.slow_orders.push_back({section.start, section.end - section.start, section.speed});
   return facts;
 }

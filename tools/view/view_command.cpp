@@ -1,7 +1,7 @@
 #include "tools/view/view_command.h"
 
+#include "authoring/binary_inputs.h"
 #include "platform/files.h"
-#include "tools/binary_inputs.h"
 #include "tools/command_line.h"
 #include "tools/exit_codes.h"
 #include "tools/view/view_page.h"
@@ -15,7 +15,7 @@ int run_view(std::span<const std::string> args, std::ostream& out, std::ostream&
                              .arguments = 1},
                             args);
   const std::string output = command.required_output(".html");
-  const CompiledScenario scenario = read_compiled_scenario(
+  const authoring::CompiledFiles scenario = authoring::read_compiled_files(
       command.arguments()[0], command.required("--line-id"), command.required("--train"), err);
   const std::string page = view_page(scenario);
   platform::replace_file(output, [&](platform::OutputFile& file) { file.write(page); });

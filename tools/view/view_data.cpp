@@ -6,23 +6,25 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <utility>
 
+#include "authoring/cell_description.h"
+#include "authoring/record_fields.h"
+#include "authoring/scenario_view.h"
 #include "line/curvature_classes.h"
+#include "records/cell_record.h"
 #include "records/kilometre_text.h"
 #include "records/slot_roles.h"
 #include "records/track_geometry.h"
 #include "text/cp1252.h"
-#include "tools/cell_description.h"
-#include "tools/json_writer.h"
-#include "tools/record_fields.h"
-#include "tools/scenario_view.h"
+#include "tools/report/json_writer.h"
 
 namespace scenario::tools {
 namespace {
 
 using records::PlanArray;
 
-// The plan's kinds of one column as runs [kind, count, kind, count, ...].
+// The plan's kinds of one column as runs {kind, metres} from metre 0 on.
 void kind_runs(const PlanArray& plan, int column, JsonWriter& json) {
   json.begin_array();
   const auto kinds = plan.kinds(column);
@@ -30,8 +32,10 @@ void kind_runs(const PlanArray& plan, int column, JsonWriter& json) {
     std::size_t run = i;
     while (run < kinds.size() && kinds[run] == kinds[i])
       ++run;
-    json.number(static_cast<std::int64_t>(kinds[i]));
-    json.number(static_cast<std::int64_t>(run - i));
+    json.begin_object();
+    json.member("kind", static_cast<std::int64_t>(kinds[i]));
+    json.member("metres", static_cast<std::int64_t>(run - i));
+    json.end_object();
     i = run;
   }
   json.end_array();
@@ -74,8 +78,9 @@ void point_coordinate(double value, JsonWriter& json) {
 // double operations in the same order and gets the same values back; a
 // file not made by the compiler only has more points written out. The
 // program is an array of steps: [c, n] for n walked metres with curvature
-// c, ["p", x, y] for one point as it stands (0 and 0 for an unset element;
-// "NaN", "Infinity" or "-Infinity" for a value JSON cannot hold).
+// c as {"curvature": c, "metres": n}, {"x": x, "y": y} for one point as it
+// stands (0 and 0 for an unset element; "NaN", "Infinity" or "-Infinity"
+// for a value JSON cannot hold).
 void plan_program(const PlanArray& plan, JsonWriter& json) {
   const auto x = plan.values(PlanArray::kX);
   const auto y = plan.values(PlanArray::kY);
@@ -94,10 +99,10 @@ void plan_program(const PlanArray& plan, JsonWriter& json) {
   auto end_run = [&] {
     if (run_length == 0)
       return;
-    json.begin_array();
-    json.number(run_curvature);
-    json.number(run_length);
-    json.end_array();
+    json.begin_object();
+    json.member("curvature", run_curvature);
+    json.member("metres", run_length);
+    json.end_object();
     run_length = 0;
   };
   for (std::size_t m = 0; m < x.size(); ++m) {
@@ -116,23 +121,26 @@ void plan_program(const PlanArray& plan, JsonWriter& json) {
       }
     }
     end_run();
-    json.begin_array();
-    json.string("p");
+    json.begin_object();
+    json.key("x");
     point_coordinate(x[m], json);
+    json.key("y");
     point_coordinate(y[m], json);
-    json.end_array();
+    json.end_object();
   }
   end_run();
   json.end_array();
 }
 
-void steps_json(const char* name, const std::vector<Step>& steps, JsonWriter& json) {
+void steps_json(const char* name, const std::vector<authoring::Step>& steps, JsonWriter& json) {
   json.key(name);
   json.begin_array();
-  for (const Step& step : steps) {
-    json.number(step.start);
-    json.number(step.end);
-    json.number(std::int64_t{step.value});
+  for (const authoring::Step& step : steps) {
+    json.begin_object();
+    json.member("start", step.start);
+    json.member("end", step.end);
+    json.member("value", std::int64_t{step.value});
+    json.end_object();
   }
   json.end_array();
 }
@@ -159,19 +167,18 @@ void slots_json(const records::HeaderTable& table, JsonWriter& json) {
     json.member("role", records::slot_role_name(role));
     json.key("fields");
     json.begin_array();
-    visit_texts(table[slot], [&](std::string_view name, const std::string& text) {
-      json.begin_array();
-      json.string(name);
-      json.string(text::cp1252_to_utf8(text));
-      json.string(records::field_meaning(role, name));
-      json.end_array();
+    auto field = [&](std::string_view name, const std::string& value) {
+      json.begin_object();
+      json.member("name", name);
+      json.member("value", value);
+      json.member("meaning", records::field_meaning(role, name));
+      json.end_object();
+    };
+    authoring::visit_texts(table[slot], [&](std::string_view name, const std::string& text) {
+      field(name, text::cp1252_to_utf8(text));
     });
-    visit_numbers(table[slot], [&](std::string_view name, std::int64_t value) {
-      json.begin_array();
-      json.string(name);
-      json.string(std::to_string(value));
-      json.string(records::field_meaning(role, name));
-      json.end_array();
+    authoring::visit_numbers(table[slot], [&](std::string_view name, std::int64_t value) {
+      field(name, std::to_string(value));
     });
     json.end_array();
     json.end_object();
@@ -182,14 +189,14 @@ void slots_json(const records::HeaderTable& table, JsonWriter& json) {
 // The cells column by column, the occupants' fields described for every
 // cell that has one, and the track fields' texts once per value that
 // occurs.
-void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
+void cells_json(const authoring::CompiledFiles& scenario, JsonWriter& json) {
   const records::CellArray& cells = scenario.cells;
   std::vector<std::string> names;
-  visit_numbers(records::CellRecord{},
-                [&](std::string_view name, std::int64_t) { names.emplace_back(name); });
+  authoring::visit_numbers(records::CellRecord{},
+                           [&](std::string_view name, std::int64_t) { names.emplace_back(name); });
   std::map<std::string, std::vector<std::int64_t>> columns;
   for (const records::CellRecord& cell : cells) {
-    visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
+    authoring::visit_numbers(cell, [&](std::string_view name, std::int64_t value) {
       columns[std::string(name)].push_back(value);
     });
   }
@@ -198,7 +205,7 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   for (const std::string& name : names)
     json.string(name);
   json.end_array();
-  // Each field's values from cell 0 on, as runs [value, count, ...].
+  // Each field's values from cell 0 on, as runs {value, cells}.
   json.key("columns");
   json.begin_object();
   for (const std::string& name : names) {
@@ -209,8 +216,10 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
       std::size_t run = i;
       while (run < column.size() && column[run] == column[i])
         ++run;
-      json.number(column[i]);
-      json.number(static_cast<std::int64_t>(run - i));
+      json.begin_object();
+      json.member("value", column[i]);
+      json.member("cells", static_cast<std::int64_t>(run - i));
+      json.end_object();
       i = run;
     }
     json.end_array();
@@ -220,43 +229,33 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   json.key("track_texts");
   json.begin_object();
   for (const std::string& name : names) {
-    if (!is_track_field(name))
+    if (!authoring::is_track_field(name))
       continue;
     json.key(name);
     json.begin_object();
     std::set<std::int64_t> values(columns[name].begin(), columns[name].end());
     for (std::int64_t value : values) {
-      const FieldText text = describe_track_field(name, value);
+      const authoring::FieldText text = authoring::describe_track_field(name, value);
       json.key(std::to_string(value));
-      json.begin_array();
-      json.string(text.meaning);
-      json.string(text.shown);
-      json.end_array();
+      json.begin_object();
+      json.member("meaning", text.meaning);
+      json.member("shown", text.shown);
+      json.end_object();
     }
     json.end_object();
   }
   json.end_object();
 
   // What the occupant fields mean depends on the occupant: each set of
-  // meanings is written once, and each cell with an occupant or a value
-  // names its set and gives the values in words, field by field.
-  std::vector<std::string> occupant_fields;
-  for (const DescribedField& field : describe_cell(cells, scenario.table, 0)) {
-    if (!is_track_field(field.name))
-      occupant_fields.emplace_back(field.name);
-  }
-  json.key("occupant_fields");
-  json.begin_array();
-  for (const std::string& name : occupant_fields)
-    json.string(name);
-  json.end_array();
-  std::map<std::vector<std::string>, std::size_t> meaning_sets;
-  std::vector<const std::vector<std::string>*> sets_in_order;
-  auto set_of = [&](const std::vector<DescribedField>& fields) {
-    std::vector<std::string> meanings;
-    for (const DescribedField& field : fields) {
-      if (!is_track_field(field.name))
-        meanings.push_back(field.text.meaning);
+  // meanings (field name to meaning) is written once, and each cell with
+  // an occupant or a value names its set and gives the values in words.
+  std::map<std::vector<std::pair<std::string, std::string>>, std::size_t> meaning_sets;
+  std::vector<const std::vector<std::pair<std::string, std::string>>*> sets_in_order;
+  auto set_of = [&](const std::vector<authoring::DescribedField>& fields) {
+    std::vector<std::pair<std::string, std::string>> meanings;
+    for (const authoring::DescribedField& field : fields) {
+      if (!authoring::is_track_field(field.name))
+        meanings.emplace_back(field.name, field.text.meaning);
     }
     const auto [at, added] = meaning_sets.emplace(std::move(meanings), meaning_sets.size());
     if (added)
@@ -265,7 +264,7 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
   };
   // Set 0: a free cell without values, for every cell not listed.
   const records::CellArray one_free(3);
-  set_of(describe_cell(one_free, scenario.table, 2));
+  set_of(authoring::describe_cell(one_free, scenario.table, 2));
   json.key("occupants");
   json.begin_object();
   for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -273,29 +272,36 @@ void cells_json(const CompiledScenario& scenario, JsonWriter& json) {
     if (cell.type == records::kFree && cell.value_a == 0 && cell.value_b == 0 &&
         cell.value_c == 0 && cell.value_d == 0 && cell.tempo == 0)
       continue;
-    const std::vector<DescribedField> fields = describe_cell(cells, scenario.table, k);
+    const std::vector<authoring::DescribedField> fields =
+        authoring::describe_cell(cells, scenario.table, k);
     json.key(std::to_string(k));
-    json.begin_array();
-    json.number(static_cast<std::int64_t>(set_of(fields)));
-    for (const DescribedField& field : fields) {
-      if (!is_track_field(field.name))
-        json.string(field.text.shown);
+    json.begin_object();
+    json.member("meanings", static_cast<std::int64_t>(set_of(fields)));
+    if (const std::optional<std::size_t> slot = authoring::slot_named_by(cell))
+      json.member("slot", static_cast<std::int64_t>(*slot));
+    json.key("shown");
+    json.begin_object();
+    for (const authoring::DescribedField& field : fields) {
+      if (!authoring::is_track_field(field.name))
+        json.member(field.name, field.text.shown);
     }
-    json.end_array();
+    json.end_object();
+    json.end_object();
   }
   json.end_object();
   json.key("occupant_meanings");
   json.begin_array();
-  for (const std::vector<std::string>* meanings : sets_in_order) {
-    json.begin_array();
-    for (const std::string& meaning : *meanings)
-      json.string(meaning);
-    json.end_array();
+  for (const auto* meanings : sets_in_order) {
+    json.begin_object();
+    for (const auto& [name, meaning] : *meanings)
+      json.member(name, meaning);
+    json.end_object();
   }
   json.end_array();
 }
 
-void items_json(const ScenarioView& view, const CompiledScenario& scenario, JsonWriter& json) {
+void items_json(const authoring::ScenarioView& view, const authoring::CompiledFiles& scenario,
+                JsonWriter& json) {
   const records::HeaderTable& table = scenario.table;
   json.key("stations");
   json.begin_array();
@@ -343,7 +349,7 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
       case records::kSignBoard: {
         kind = "board";
         const auto slot = static_cast<std::size_t>(cell.value_a);
-        text = slot < table.size() ? board_caption(table[slot].text) : "";
+        text = slot < table.size() ? authoring::board_caption(table[slot].text) : "";
         detail = cell.value_a;
         break;
       }
@@ -356,22 +362,25 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
     }
     if (kind == nullptr)
       continue;
-    json.begin_array();
-    json.string(kind);
-    json.number(static_cast<std::int64_t>(k));
-    json.number(records::item_position(static_cast<std::int64_t>(k)));
-    json.number(std::int64_t{detail});
-    json.string(text);
-    json.end_array();
+    json.begin_object();
+    json.member("kind", kind);
+    json.member("name", records::cell_type_name(cell.type));
+    json.member("cell", static_cast<std::int64_t>(k));
+    json.member("position", records::item_position(static_cast<std::int64_t>(k)));
+    json.member("detail", std::int64_t{detail});
+    json.member("text", text);
+    json.end_object();
   }
   json.end_array();
 
   json.key("slow_sections");
   json.begin_array();
-  for (const SlowSection& section : view.slow_sections) {
-    json.number(section.start);
-    json.number(section.end);
-    json.number(std::int64_t{section.speed});
+  for (const authoring::SlowSection& section : view.slow_sections) {
+    json.begin_object();
+    json.member("start", section.start);
+    json.member("end", section.end);
+    json.member("speed", std::int64_t{section.speed});
+    json.end_object();
   }
   json.end_array();
   steps_json("speed_limits", view.speed_limits, json);
@@ -379,38 +388,46 @@ void items_json(const ScenarioView& view, const CompiledScenario& scenario, Json
   steps_json("adhesions", view.adhesions, json);
   json.key("terrain");
   json.begin_array();
-  for (const TerrainStretch& stretch : view.terrain) {
-    json.number(stretch.start);
-    json.number(stretch.end);
-    json.number(std::int64_t{stretch.terrain});
-    json.number(std::int64_t{stretch.tunnel ? 1 : 0});
+  for (const authoring::TerrainStretch& stretch : view.terrain) {
+    json.begin_object();
+    json.member("start", stretch.start);
+    json.member("end", stretch.end);
+    json.member("terrain", std::int64_t{stretch.terrain});
+    json.key("tunnel");
+    json.boolean(stretch.tunnel);
+    json.end_object();
   }
   json.end_array();
   json.key("curves");
   json.begin_array();
-  for (const CurveStretch& curve : view.curves) {
-    json.number(curve.start);
-    json.number(curve.end);
-    json.number(std::int64_t{curve.curve_class});
-    json.number(std::int64_t{curve.side});
+  for (const authoring::CurveStretch& curve : view.curves) {
+    json.begin_object();
+    json.member("start", curve.start);
+    json.member("end", curve.end);
+    json.member("curve_class", std::int64_t{curve.curve_class});
+    json.member("side", std::int64_t{curve.side});
+    json.end_object();
   }
   json.end_array();
   json.key("heights");
   json.begin_array();
-  for (const HeightPoint& point : view.heights) {
-    json.number(point.position);
-    json.number(point.height);
+  for (const authoring::HeightPoint& point : view.heights) {
+    json.begin_object();
+    json.member("position", point.position);
+    json.member("height", point.height);
+    json.end_object();
   }
   json.end_array();
 }
 
 }  // namespace
 
-std::string view_data_json(const CompiledScenario& scenario) {
+std::string view_data_json(const authoring::CompiledFiles& scenario) {
   // The plan stays where it is: the view needs only its curves.
-  ScenarioView view = scenario_view(scenario.table, scenario.cells, std::nullopt);
+  authoring::ScenarioView view =
+      authoring::scenario_view(scenario.table, scenario.cells, std::nullopt);
   if (scenario.plan)
-    view.curves = curve_stretches(*scenario.plan);
+    view.curves = authoring::curve_stretches(*scenario.plan);
   std::ostringstream out;
   JsonWriter json(out);
   json.begin_object();

@@ -41,12 +41,15 @@ TEST(ViewData, ThePlanIsTheCompilersWalkAndEveryOtherPointAsItStands) {
   plan.set_double(5, PlanArray::kY, 9);
   plan.set_double(6, PlanArray::kX, std::nan(""));
   plan.set_double(6, PlanArray::kY, -INFINITY);
-  const CompiledScenario scenario{records::HeaderTable{}, records::CellArray(3), plan};
+  const authoring::CompiledFiles scenario{records::HeaderTable{}, records::CellArray(3), plan};
   const std::string json = view_data_json(scenario);
-  EXPECT_EQ(between(json, "\"plan\":", "}"),
-            "\"plan\":{\"last_metre\":8,\"x_kinds\":[2,2,5,5,0,2],\"y_kinds\":[2,2,5,5,0,2],"
-            "\"points\":[[\"p\",0,0],[\"p\",0,1],[0,1],[0.001,2],[\"p\",0.5,9],"
-            "[\"p\",\"NaN\",\"-Infinity\"],[\"p\",0,0],[\"p\",0,0]]");
+  const std::string kinds =
+      R"([{"kind":2,"metres":2},{"kind":5,"metres":5},{"kind":0,"metres":2}])";
+  EXPECT_EQ(between(json, "\"plan\":", "]}"),
+            R"("plan":{"last_metre":8,"x_kinds":)" + kinds + R"(,"y_kinds":)" + kinds +
+                R"(,"points":[{"x":0,"y":0},{"x":0,"y":1},{"curvature":0,"metres":1},)"
+                R"({"curvature":0.001,"metres":2},{"x":0.5,"y":9},{"x":"NaN","y":"-Infinity"},)"
+                R"({"x":0,"y":0},{"x":0,"y":0})");
 }
 
 TEST(ViewData, NoTextEndsTheScriptElementItStandsIn) {

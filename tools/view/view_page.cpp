@@ -2,13 +2,13 @@
 
 #include "records/slot_roles.h"
 #include "text/cp1252.h"
-#include "tools/svg_canvas.h"
+#include "tools/plot/svg_canvas.h"
 #include "tools/view/page_files.h"
 #include "tools/view/view_data.h"
 
 namespace scenario::tools {
 
-std::string view_page(const CompiledScenario& scenario) {
+std::string view_page(const authoring::CompiledFiles& scenario) {
   const std::string title = text::cp1252_to_utf8(scenario.table[records::kLineSlot].text) +
                             " · treno " +
                             text::cp1252_to_utf8(scenario.table[records::kRunSlot].text);

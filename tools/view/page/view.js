@@ -15,31 +15,32 @@ const MIN_SPAN = 200;  // metres: the narrowest stretch shown
 
 const KIND_NAMES = {0: "non impostato", 2: "intero a 16 bit", 5: "double"};
 
-function kindRuns(flat) {
+function kindRuns(kinds) {
   const runs = [];
   let metre = 0;
-  for (let i = 0; i < flat.length; i += 2) {
-    runs.push({start: metre, kind: flat[i]});
-    metre += flat[i + 1];
+  for (const {kind, metres} of kinds) {
+    runs.push({start: metre, kind});
+    metre += metres;
   }
   return runs;
 }
 
-// Every metre's point from the program scenario_tool wrote: ["p", x, y] a
-// point as it stands ("NaN" and the infinities as words), [c, n] n metres each following from the two before it
-// as the line compiler's walk computes them, with the same double
-// operations in the same order, so that every value is the file's own.
+// Every metre's point from the program scenario_tool wrote: {x, y} a point
+// as it stands ("NaN" and the infinities as words), {curvature, metres}
+// metres each following from the two before it as the line compiler's
+// walk computes them, with the same double operations in the same order,
+// so that every value is the file's own.
 function walkPlan(last, program) {
   const X = new Float64Array(last + 1), Y = new Float64Array(last + 1);
   let m = 0;
   for (const step of program) {
-    if (step[0] === "p") {
-      X[m] = Number(step[1]);
-      Y[m] = Number(step[2]);
+    if (step.x !== undefined) {
+      X[m] = Number(step.x);
+      Y[m] = Number(step.y);
       ++m;
       continue;
     }
-    const [c, count] = step;
+    const {curvature: c, metres: count} = step;
     let x0 = X[m - 2], y0 = Y[m - 2], x1 = X[m - 1], y1 = Y[m - 1];
     for (let k = 0; k < count; ++k, ++m) {
       const dx = x1 - x0;
@@ -122,33 +123,27 @@ const columns = {};
 for (const name of data.fields) {
   const runs = data.columns[name];
   let length = 0;
-  for (let i = 1; i < runs.length; i += 2) length += runs[i];
+  for (const run of runs) length += run.cells;
   const column = new Int32Array(length);
-  for (let i = 0, at = 0; i < runs.length; i += 2) {
-    column.fill(runs[i], at, at + runs[i + 1]);
-    at += runs[i + 1];
+  let at = 0;
+  for (const {value, cells} of runs) {
+    column.fill(value, at, at + cells);
+    at += cells;
   }
   columns[name] = column;
 }
 const CELLS = columns.type.length;
 
-const items = data.items.map(([kind, cell, position, detail, text]) =>
-  ({kind, cell, position, detail, text}));
+const items = data.items;
 const stations = data.stations;
 const slotsByNumber = new Map(data.slots.map((slot) => [slot.slot, slot]));
-
-function triples(flat, size) {
-  const out = [];
-  for (let i = 0; i < flat.length; i += size) out.push(flat.slice(i, i + size));
-  return out;
-}
-const speedLimits = triples(data.speed_limits, 3);
-const gradients = triples(data.gradients, 3);
-const adhesions = triples(data.adhesions, 3);
-const slowSections = triples(data.slow_sections, 3);
-const terrain = triples(data.terrain, 4);
-const curves = triples(data.curves, 4);
-const heights = triples(data.heights, 2);
+const speedLimits = data.speed_limits;
+const gradients = data.gradients;
+const adhesions = data.adhesions;
+const slowSections = data.slow_sections;
+const terrain = data.terrain;
+const curves = data.curves;
+const heights = data.heights;
 
 // ---- The stretch in view ----------------------------------------------------
 
@@ -231,7 +226,7 @@ function xScale(width) {
 
 // Steps [start, end, value] that reach into the stretch in view.
 function visible(steps) {
-  return steps.filter((s) => s[1] >= state.from && s[0] <= state.to);
+  return steps.filter((s) => s.end >= state.from && s.start <= state.to);
 }
 
 function clampX(scale, x) {
@@ -315,18 +310,18 @@ function drawStations(c, scale, panel) {
 // The height at `metre`, between the points at the gradient steps' edges.
 function heightAt(metre) {
   for (let i = 1; i < heights.length; ++i) {
-    const [x0, h0] = heights[i - 1], [x1, h1] = heights[i];
+    const {position: x0, height: h0} = heights[i - 1], {position: x1, height: h1} = heights[i];
     if (metre <= x1) return x1 === x0 ? h1 : h0 + (h1 - h0) * (Math.max(metre, x0) - x0) / (x1 - x0);
   }
-  return heights.length ? heights[heights.length - 1][1] : 0;
+  return heights.length ? heights[heights.length - 1].height : 0;
 }
 
 function drawHeight(c, scale, panel) {
   // The scale fits the heights of the stretch in view.
   let low = Infinity, high = -Infinity;
-  const ends = [state.from, Math.min(state.to, heights.length ? heights[heights.length - 1][0] : 0)];
+  const ends = [state.from, Math.min(state.to, heights.length ? heights[heights.length - 1].position : 0)];
   for (const metre of ends) { low = Math.min(low, heightAt(metre)); high = Math.max(high, heightAt(metre)); }
-  for (const [position, h] of heights) {
+  for (const {position, height: h} of heights) {
     if (position >= state.from && position <= state.to) { low = Math.min(low, h); high = Math.max(high, h); }
   }
   if (high - low < 10) { const middle = (low + high) / 2; low = middle - 5; high = middle + 5; }
@@ -339,10 +334,10 @@ function drawHeight(c, scale, panel) {
   if (heights.length === 0) return;
   // The heights of the stretch in view, from its start to its end or to the
   // line's end.
-  const last = Math.min(state.to, heights[heights.length - 1][0]);
+  const last = Math.min(state.to, heights[heights.length - 1].position);
   if (last <= state.from) return;
   const points = [[state.from, heightAt(state.from)]];
-  for (const [position, h] of heights) if (position > state.from && position < last) points.push([position, h]);
+  for (const {position, height: h} of heights) if (position > state.from && position < last) points.push([position, h]);
   points.push([last, heightAt(last)]);
   c.beginPath();
   c.moveTo(scale.x(state.from), y(low));
@@ -357,10 +352,10 @@ function drawHeight(c, scale, panel) {
 
 function drawGradient(c, scale, panel) {
   let steepest = 5;
-  for (const [, , v] of gradients) steepest = Math.max(steepest, Math.abs(v));
+  for (const {value: v} of gradients) steepest = Math.max(steepest, Math.abs(v));
   const limit = Math.ceil(steepest / 5) * 5;
   const y = valueAxis(c, scale, panel, -limit, limit, [-limit, 0, limit]);
-  for (const [start, end, v] of visible(gradients)) {
+  for (const {start, end, value: v} of visible(gradients)) {
     const x1 = clampX(scale, scale.x(start)), x2 = clampX(scale, scale.x(end));
     c.fillStyle = v > 0 ? "#e8a09a" : "#9fd0a2";
     c.fillRect(x1, Math.min(y(v), y(0)), Math.max(x2 - x1, 0.5), Math.abs(y(v) - y(0)));
@@ -369,7 +364,7 @@ function drawGradient(c, scale, panel) {
 
 function drawSpeed(c, scale, panel) {
   let fastest = 40;
-  for (const [, , v] of speedLimits) fastest = Math.max(fastest, v);
+  for (const {value: v} of speedLimits) fastest = Math.max(fastest, v);
   const high = Math.ceil((fastest + 10) / 20) * 20;
   const ticks = [];
   for (let v = 0; v <= high; v += niceStep(high, 4)) ticks.push(v);
@@ -379,7 +374,7 @@ function drawSpeed(c, scale, panel) {
   stepLine(c, scale, visible(speedLimits), y);
   // A slow order: the speed line dips to its speed over its length.
   c.strokeStyle = "#d32f2f";
-  for (const [start, end, v] of visible(slowSections)) {
+  for (const {start, end, speed: v} of visible(slowSections)) {
     const x1 = clampX(scale, scale.x(start));
     const x2 = Math.max(clampX(scale, scale.x(end)), x1 + 2);
     c.beginPath();
@@ -396,12 +391,12 @@ function drawSpeed(c, scale, panel) {
   c.lineWidth = 1;
 }
 
-// Steps [start, end, value] as one line, rising or falling where a step
+// Steps {start, end, value} as one line, rising or falling where a step
 // meets the next.
 function stepLine(c, scale, steps, y) {
   c.beginPath();
   let lastEnd = null;
-  for (const [start, end, v] of steps) {
+  for (const {start, end, value: v} of steps) {
     const x1 = clampX(scale, scale.x(start)), x2 = clampX(scale, scale.x(end));
     if (lastEnd === start) c.lineTo(x1, y(v)); else c.moveTo(x1, y(v));
     c.lineTo(x2, y(v));
@@ -415,7 +410,7 @@ function limitAt(metre) {
   let low = 0, high = speedLimits.length - 1;
   while (low <= high) {
     const middle = (low + high) >> 1;
-    const [start, end, v] = speedLimits[middle];
+    const {start, end, value: v} = speedLimits[middle];
     if (metre < start) high = middle - 1;
     else if (metre >= end) low = middle + 1;
     else return v;
@@ -441,7 +436,7 @@ function drawCurves(c, scale, panel) {
     c.fillText("nessun dato di linea", scale.left + 6, middle - 4);
     return;
   }
-  for (const [start, end, curveClass, side] of visible(curves)) {
+  for (const {start, end, curve_class: curveClass, side} of visible(curves)) {
     if (curveClass === 0) continue;
     const x1 = clampX(scale, scale.x(start)), x2 = clampX(scale, scale.x(end));
     const h = curveClass * unit;
@@ -457,7 +452,7 @@ function drawCurves(c, scale, panel) {
 
 function drawAdhesion(c, scale, panel) {
   let high = 1;
-  for (const [, , v] of adhesions) high = Math.max(high, v);
+  for (const {value: v} of adhesions) high = Math.max(high, v);
   const y = valueAxis(c, scale, panel, 0, high, [0, high]);
   c.strokeStyle = "#5d4037";
   stepLine(c, scale, visible(adhesions), y);
@@ -490,7 +485,7 @@ function drawSignals(c, scale, panel) {
 function drawSlow(c, scale, panel) {
   const middle = (panel.top + panel.bottom) / 2;
   c.fillStyle = "rgba(211, 47, 47, 0.85)";
-  for (const [start, end] of visible(slowSections)) {
+  for (const {start, end} of visible(slowSections)) {
     const x1 = clampX(scale, scale.x(start));
     c.fillRect(x1, middle - 5, Math.max(clampX(scale, scale.x(end)) - x1, 3), 10);
   }
@@ -532,7 +527,7 @@ function drawBoards(c, scale, panel) {
 }
 
 function drawTerrain(c, scale, panel) {
-  for (const [start, end, , tunnel] of visible(terrain)) {
+  for (const {start, end, tunnel} of visible(terrain)) {
     const x1 = clampX(scale, scale.x(start));
     c.fillStyle = tunnel ? "#424242" : "#bcaaa4";
     c.fillRect(x1, panel.top + 5, Math.max(clampX(scale, scale.x(end)) - x1, 1.5), panel.bottom - panel.top - 10);
@@ -735,18 +730,17 @@ function drawPlanBase(c, width, height) {
 const inspector = document.getElementById("inspector");
 
 function fieldRows(cell) {
-  const occupant = data.occupants[cell] || [0];
-  const meanings = data.occupant_meanings[occupant[0]];
+  const occupant = data.occupants[cell] || {meanings: 0, shown: {}};
+  const meanings = data.occupant_meanings[occupant.meanings];
   return data.fields.map((name) => {
     const value = columns[name][cell];
     let text;
     if (data.track_texts[name]) {
       text = data.track_texts[name][value];
     } else {
-      const at = data.occupant_fields.indexOf(name);
-      text = [meanings[at], occupant.length > 1 ? occupant[1 + at] : ""];
+      text = {meaning: meanings[name], shown: occupant.shown[name] || ""};
     }
-    const [meaning, shown] = text || ["", ""];
+    const {meaning, shown} = text || {meaning: "", shown: ""};
     return "<tr><td class=\"name\">" + escapeHtml(name) + "</td><td class=\"value\">" + value +
         "</td><td>" + escapeHtml(meaning) + (shown ? ": <b>" + escapeHtml(shown) + "</b>" : "") + "</td></tr>";
   }).join("");
@@ -755,7 +749,7 @@ function fieldRows(cell) {
 function slotSection(number) {
   const slot = slotsByNumber.get(number);
   if (!slot) return "";
-  const rows = slot.fields.filter(([, value]) => value !== "" && value !== "0").map(([name, value, meaning]) =>
+  const rows = slot.fields.filter(({value}) => value !== "" && value !== "0").map(({name, value, meaning}) =>
     "<tr><td class=\"name\">" + escapeHtml(name) + "</td><td class=\"value\">" + escapeHtml(value) +
     "</td><td>" + escapeHtml(meaning) + "</td></tr>").join("");
   return "<h3>Slot " + number + " della tabella: " + escapeHtml(slot.role) + "</h3>" +
@@ -788,18 +782,13 @@ function inspect(target) {
   else html += "<p>Fuori dalle celle.</p>";
   if (target.slot !== undefined) html += slotSection(target.slot);
   else if (cell >= 0 && cell < CELLS) {
-    const type = columns.type[cell];
-    if (type === 10 || type === 14) html += slotSection(columns.value_a[cell]);
+    const occupant = data.occupants[cell];
+    if (occupant && occupant.slot !== undefined) html += slotSection(occupant.slot);
   }
   html += planSection(target.metre);
   inspector.innerHTML = html;
   inspector.classList.toggle("pinned", state.pinned === target);
 }
-
-const ITEM_NAMES = {
-  signal: "segnale", slow: "inizio rallentamento", warning: "punto di avviso",
-  indicator: "indicatore di velocità", board: "cartello", abatement: "abbattimento",
-};
 
 // The place the pointer names at `x`: an item or a station within a few
 // pixels (nearest first), else the cell whose 50 m hold the metre.
@@ -812,7 +801,7 @@ function targetAt(x) {
     if (distance < bestDistance) {
       bestDistance = distance;
       best = {metre: item.position, cell: item.cell,
-              label: ITEM_NAMES[item.kind] + " posto a km " + kilometre(item.position) +
+              label: item.name + " posto a km " + kilometre(item.position) +
                   " (cella " + item.cell + ")" + (item.text ? ": " + item.text : "")};
     }
   }

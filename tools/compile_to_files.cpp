@@ -1,0 +1,80 @@
+#include "tools/compile_to_files.h"
+
+#include <filesystem>
+
+#include "authoring/author_compile.h"
+#include "finish/memorizza_percorso.h"
+#include "identity/file_names.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/filesystem_path.h"
+#include "platform/folder_lock.h"
+#include "tools/author_input.h"
+#include "tools/command_line.h"
+#include "tools/folders.h"
+
+namespace scenario::tools {
+namespace {
+
+// An output file that is one of the author's texts would replace it.
+void refuse_overwriting(const std::string& text, const std::string& output) {
+  std::error_code error;
+  if (std::filesystem::equivalent(platform::filesystem_path(text),
+                                  platform::filesystem_path(output), error))
+    throw platform::FileError(text, "è anche un file binario da scrivere (" + output +
+                                        "); l'autore non perde il suo testo");
+}
+
+// The binary files written under the folder's lock, as the installer writes
+// its own: a compile or installation of another scenario into the same
+// folder never mixes its files with these.
+void write_as_one_act(const std::string& folder, const records::ScenarioRecords& records,
+                      const finish::BinaryFiles& files) {
+  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
+    platform::check_path_length(*path);
+  const platform::FolderLock lock(folder, platform::kFolderLockWait);
+  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
+    platform::remove_leftover_temporaries(*path);
+  finish::write_binary_files(records, files);
+}
+
+}  // namespace
+
+CompileOutcome compile_author_texts(const CompileRequest& request) {
+  // Both texts read before anything is made, so that a missing one leaves
+  // no trace. The compiler reads them from memory: the author's files are
+  // never changed.
+  const authoring::AuthorScenario scenario =
+      accepted("compile", authoring::read_author_scenario(request.line_text, request.run_text,
+                                                          {request.line_id, request.train_number},
+                                                          request.encoding));
+
+  ensure_folder(request.out_folder);
+  const identity::ScenarioFileNames out =
+      identity::scenario_file_names(request.out_folder, request.line_id, request.train_number);
+  for (const std::string& text : {request.line_text, request.run_text}) {
+    for (const std::string& output : {out.line_data, out.scenario_table, out.cell_file})
+      refuse_overwriting(text, output);
+  }
+
+  const authoring::CompiledScenario compiled =
+      authoring::compile_author_scenario(scenario, request.write_line_data ? 1 : 0);
+  const records::ScenarioRecords& records = compiled.records;
+  CompileOutcome outcome;
+  outcome.state = records.state;
+  outcome.diagnostics = compiled.diagnostics;
+  if (compiled.outcome != finish::Outcome::kComplete)
+    return outcome;
+  if (records.state.error_code != 0 && !request.write_on_error) {
+    outcome.held_back = true;
+    return outcome;
+  }
+  write_as_one_act(request.out_folder, records, {out.line_data, out.scenario_table, out.cell_file});
+  if (records.plan)
+    outcome.files_written.push_back(out.line_data);
+  outcome.files_written.push_back(out.scenario_table);
+  outcome.files_written.push_back(out.cell_file);
+  return outcome;
+}
+
+}  // namespace scenario::tools

@@ -1,0 +1,29 @@
+#include "tools/plot/plot_command.h"
+
+#include "authoring/binary_inputs.h"
+#include "platform/files.h"
+#include "tools/command_line.h"
+#include "tools/exit_codes.h"
+#include "tools/plot/scenario_plot.h"
+
+namespace scenario::tools {
+
+int run_plot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const CommandLine command({.name = "plot",
+                             .options = {{"--line-id"}, {"--train"}, {"-o", "--output"}},
+                             .flags = {},
+                             .arguments = 1},
+                            args);
+  const std::string output = command.required_output(".svg");
+  authoring::CompiledFiles scenario = authoring::read_compiled_files(
+      command.arguments()[0], command.required("--line-id"), command.required("--train"), err);
+  // A scenario compiled without line data has no plan: the picture says so.
+  const authoring::ScenarioView view =
+      authoring::scenario_view(scenario.table, scenario.cells, std::move(scenario.plan));
+  const std::string svg = plot_scenario(view).document();
+  platform::replace_file(output, [&](platform::OutputFile& file) { file.write(svg); });
+  out << "scritto " << output << '\n';
+  return kExitOk;
+}
+
+}  // namespace scenario::tools
