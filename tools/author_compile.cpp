@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/file_names.h"
+#include "diagnostics/severity_policy.h"
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -63,7 +64,9 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
   outcome.diagnostics = compiled.diagnostics;
   if (compiled.outcome != finish::Outcome::kComplete)
     return outcome;
-  if (records.state.error_code != 0 && !request.write_on_error) {
+  const bool refused =
+      records.state.error_code != 0 || diagnostics::tool_error_count(compiled.diagnostics) > 0;
+  if (refused && !request.write_on_error) {
     outcome.held_back = true;
     return outcome;
   }

@@ -369,39 +369,40 @@ struct WarningCase {
 
 TEST(CheckCommand, EveryWarningWithItsPlace) {
   const WarningCase cases[] = {
-      {"unknown_keyword", line_with({"pendnza, 3000, 12"}),
-       run_text({"segnael, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0"}),
+      {"unknown_keyword", line_with({"pendnza"}), run_text({"segnael"}),
        "linea.txt:7:1: avviso: \"pendnza\" non contiene alcuna parola chiave: il campo è ignorato; "
        "forse \"pendenza\"?\n"
-       "pendnza, 3000, 12\n"
+       "pendnza\n"
        "^~~~~~~\n"
        "corsa.txt:5:1: avviso: \"segnael\" non contiene alcuna parola chiave: il campo è ignorato; "
        "forse \"segnale\"?\n"
-       "segnael, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "segnael\n"
        "^~~~~~~\n"
        "0 errori, 2 avvisi\n"},
-      {"keyword_out_of_place", line_with({"sfondo uno, 1"}), run_text({"pendenza, 100, 2"}),
+      {"keyword_out_of_place", line_with({"sfondo uno"}), run_text({"pendenza"}),
        "linea.txt:7:1: avviso: \"sfondo uno\" vale solo nella sezione \"[generale]\": qui è "
        "ignorata\n"
-       "sfondo uno, 1\n"
+       "sfondo uno\n"
        "^~~~~~~~~~\n"
        "corsa.txt:5:1: avviso: \"pendenza\" è una voce del testo della linea: qui è ignorata\n"
-       "pendenza, 100, 2\n"
+       "pendenza\n"
        "^~~~~~~~\n"
        "0 errori, 2 avvisi\n"},
       {"missing_values", line_text(),
        run_text({"stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0", signal(5000)}),
-       "corsa.txt:5:1: avviso: la voce \"stazione\" ha 16 valori sulla sua riga, ne servono 17: il "
-       "nome della stazione è stato preso dalla riga 6 (\"segnale\"), che così va perduta\n"
+       "corsa.txt:5:1: errore [missing_values]: la voce \"stazione\" ha 16 valori sulla sua riga, "
+       "ne servono 17: il nome della stazione è stato preso dalla riga 6 (\"segnale\"), che così "
+       "va perduta\n"
        "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0\n"
        "^~~~~~~~\n"
-       "0 errori, 1 avviso\n"},
+       "1 errore, 0 avvisi\n"},
       {"extra_values", line_with({"pendenza, 3000, 5, 7"}), run_text(),
-       "linea.txt:7:20: avviso: la riga ha valori in più dopo i 2 della voce \"pendenza\": \"7\" e "
-       "i campi che seguono sulla riga sono letti come parole chiave\n"
+       "linea.txt:7:20: errore [extra_values]: la riga ha valori in più dopo i 2 della voce "
+       "\"pendenza\": \"7\" e i campi che seguono sulla riga sono letti come parole chiave, e "
+       "vanno perduti\n"
        "pendenza, 3000, 5, 7\n"
        "                   ^\n"
-       "0 errori, 1 avviso\n"},
+       "1 errore, 0 avvisi\n"},
       {"empty_number", line_with({"pendenza, 3000, "}), run_text(),
        "linea.txt:7:17: avviso: il campo pendenza in per mille della voce \"pendenza\" è vuoto e "
        "vale 0\n"
@@ -481,11 +482,10 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "segnale, 4000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^~~~\n"
        "0 errori, 1 avviso\n"},
-      {"run_without_general_section", line_text(),
-       joined({"[generali]", "numero vetture, 4", "[fine]"}),
+      {"run_without_general_section", line_text(), joined({"[generale]", "[fine]"}),
        "corsa.txt:1:1: avviso: il testo della corsa non ha un campo con \"[generale]\" seguito da "
        "altro: della corsa non è compilato nulla\n"
-       "[generali]\n"
+       "[generale]\n"
        "^\n"
        "0 errori, 1 avviso\n"},
       {"suspicious_station_name", line_text(), run_text({station(3000, 12, 500, "123")}),
@@ -570,8 +570,9 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
       joined({"[generale]", "numero vetture, 4", "velocita, 0", "aderenza, 0, 90", "[fine]"}));
   EXPECT_EQ(checked.status, kExitErrorRecorded);
   EXPECT_EQ(checked.out,
-            "linea.txt:2:1: avviso: \"lunghezza percorzo\" non contiene alcuna parola chiave: il "
-            "campo è ignorato; forse \"lunghezza percorso\"?\n"
+            "linea.txt:2:1: errore [unread_row]: la riga non è letta e il suo valore va perduto: "
+            "\"lunghezza percorzo\" non contiene alcuna parola chiave; forse \"lunghezza "
+            "percorso\"?\n"
             "lunghezza percorzo, 10000\n"
             "^~~~~~~~~~~~~~~~~~\n"
             "linea.txt:3:1: errore 201: la sezione \"[generale]\" finisce senza la voce "
@@ -588,7 +589,7 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
             "non è un numero\n"
             "velocita, 0\n"
             "^~~~~~~~\n"
-            "2 errori, 1 avviso, 1 nota\n");
+            "3 errori, 0 avvisi, 1 nota\n");
 }
 
 // The compile's own failures say what was read and what was expected.
@@ -703,8 +704,9 @@ TEST(CheckCommand, JsonIsReadByAStrictParser) {
       folder.path().string());
   ASSERT_EQ(parsed.status, 0) << parsed.standard_error << checked.out;
   EXPECT_EQ(parsed.standard_output,
-            "1 1 2\n"
-            "\"città\\x01\\x1b[31m\" non contiene alcuna parola chiave: il campo è ignorato\n");
+            "2 0 2\n"
+            "la riga non è letta e il suo valore va perduto: \"città\\x01\\x1b[31m\" non contiene "
+            "alcuna parola chiave\n");
 }
 
 }  // namespace

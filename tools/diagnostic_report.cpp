@@ -96,6 +96,8 @@ void print_diagnostics(const diagnostics::CheckOutcome& outcome, const TextNames
     out << severity_word(diagnostic.severity);
     if (diagnostic.code)
       out << ' ' << *diagnostic.code;
+    else if (diagnostic.severity == Severity::kError)
+      out << " [" << diagnostic.id << ']';  // a tool error: no code, its id
     out << ": " << diagnostic.message << '\n';
     if (diagnostic.line > 0) {
       const text::ShownLine shown = text::shown_line(diagnostic.source_line);

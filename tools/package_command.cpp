@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/file_names.h"
+#include "diagnostics/severity_policy.h"
 #include "package/package_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -14,6 +15,7 @@
 #include "tools/diagnostic_report.h"
 #include "tools/documents/document_refusal.h"
 #include "tools/documents/run_documents.h"
+#include "tools/documents/time_refusal.h"
 #include "tools/exit_codes.h"
 #include "tools/folders.h"
 #include "tools/package_bases.h"
@@ -123,8 +125,19 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
         << compiled.records.state.error_code << '\n';
     return kExitErrorRecorded;
   }
+  if (diagnostics::tool_error_count(compiled.diagnostics) > 0) {
+    out << "nessun pacchetto scritto: i testi hanno errori che l'installatore non registra ma che "
+           "perdono ciò che vi è scritto\n";
+    return kExitErrorRecorded;
+  }
 
   if (!command.value("--documents")) {
+    if (const auto refusal = refusal_of_times(compiled.diagnostics, run_text)) {
+      err << *refusal << '\n';
+      out << "nessun pacchetto scritto: i documenti non si possono fare per questa corsa "
+             "(scenario_tool documents, poi --documents)\n";
+      return kExitErrorRecorded;
+    }
     try {
       const RunDocuments documents =
           run_documents(compiled.records, {.run_text = run_text, .sheet = {}, .notes = {}});
