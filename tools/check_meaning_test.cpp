@@ -158,6 +158,8 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "stazione, 6000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 7, 47, 0, GAMMA\n"
        "                                                        ^~~~~~~~\n"
        "0 errori, 1 avviso\n"},
+      // The dwell at the second station counts; the stretch to the last one
+      // is too short only for the slow order's 1000 m at 30 km/h.
       {"timetable_too_fast", line_text(),
        run_text({timed(1000, "8, 0, 0", "SAN PIETRO"), timed(5000, "8, 2, 0", "CORTE ALTA"),
                  timed(9000, "8, 5, 0", "VALLE"), "rallentamento, 6000, 30, 1000, 0, 0, 0"}),
@@ -170,6 +172,14 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "stazione, 9000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 5, 0, VALLE\n"
        "                                                        ^~~~~~~\n"
        "0 errori, 2 avvisi\n"},
+      // A speed-indicator board of 60 km/h at 3000 m: without it 5 min are enough.
+      {"timetable_too_fast", line_with({"indicatori_vmax, 3000, 60, 60, 60, 0, , , , 0"}),
+       run_text({timed(1000, "8, 0, 0", "ALFA"), timed(9000, "8, 5, 0", "BETA")}),
+       "corsa.txt:6:57: avviso: da ALFA a BETA 8,0 km in 5 min: alle velocità consentite servono "
+       "almeno 7 min 12 s\n"
+       "stazione, 9000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 5, 0, BETA\n"
+       "                                                        ^~~~~~~\n"
+       "0 errori, 1 avviso\n"},
       {"station_name_too_wide", line_text(),
        run_text({timed(1000, "8, 0, 0", std::string(23, 'A')),
                  timed(5000, "8, 5, 0", std::string(29, 'B')),
