@@ -239,6 +239,11 @@ TEST(CheckMeaning, WhatIsLegalOrMeantGivesNoErrorAndNoWarningOfMeaning) {
             "-pendenza, 5000, 5\n"
             "^~~~~~~~~\n"
             "0 errori, 3 avvisi, 1 nota\n");
+  // A title before "[generale]" is a line of one field: nothing is lost.
+  const Checked titled =
+      check_texts("Linea di prova\r\n" + line_text(), "Corsa 1\r\n" + run_text());
+  EXPECT_EQ(titled.status, kExitOk);
+  EXPECT_EQ(titled.out, "0 errori, 0 avvisi\n");
 }
 
 // The texts of one test in a folder of their own, for the commands that

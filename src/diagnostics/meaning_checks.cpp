@@ -18,6 +18,8 @@ Diagnostic meaning_warning(const Pass& pass, records::SourceText text, const Tra
 }
 
 TracedField fields_from_to(const TracedField& first, const TracedField& last) {
+  if (last.span.line != first.span.line)
+    return first;  // a row that ran on to the next line: the first field alone
   TracedField both = first;
   both.span.end = last.span.end;
   both.span.last_column = last.span.last_column;

@@ -28,7 +28,8 @@ Diagnostic meaning_warning(const Pass& pass, records::SourceText text, const Tra
                            std::string_view id, std::string message);
 
 // The field that runs from the start of `first` to the end of `last`, two
-// fields of one line: the caret of a message about both and those between.
+// fields of one line: the caret of a message about both and those between
+// (`first` alone when `last` stands on another line).
 TracedField fields_from_to(const TracedField& first, const TracedField& last);
 
 // Every check of meaning on a pass that compiled without a stopping error:
