@@ -67,6 +67,18 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "curvad2, 1000, 500\n"
        "^~~~~~~\n"
        "1 errore, 0 avvisi\n"},
+      // A header that does not end "[generale]" is named.
+      {"rows_in_general_section",
+       joined({"[generale]", kGeneral[0], kGeneral[1], "-[curve]", "curvad2, 1000, 500",
+               "[pendenze]", "pendenza, 0, 2", "[fine]"}),
+       run_text(),
+       "linea.txt:5:1: errore [rows_in_general_section]: la riga 5 sta ancora nella sezione "
+       "\"[generale]\", che legge solo le sue voci: manca l'intestazione \"[curve]\" (\"-[curve]\" "
+       "della riga 4 non chiude \"[generale]\", che finisce a un campo con \"[\" e \"]\" senza "
+       "\"-\" davanti), e la sua voce non è letta\n"
+       "curvad2, 1000, 500\n"
+       "^~~~~~~\n"
+       "1 errore, 0 avvisi\n"},
       {"row_before_general_section", line_text(),
        joined({"velocita, 0, 80", "[generale]", "numero vetture, 4", "velocita, 0, 100", "[fine]"}),
        "corsa.txt:1:1: errore [row_before_general_section]: la riga sta prima di \"[generale]\", "

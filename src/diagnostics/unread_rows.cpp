@@ -131,6 +131,8 @@ void UnreadRows::rows_after_general(SourceText text) {
   const TracedKeyword* stranded = nullptr;
   int stranded_last = 0;
   int stranded_count = 0;
+  // A field before them meant as a header that does not end "[generale]".
+  const TracedKeyword* header_attempt = nullptr;
   for (const auto& [number, line] : read_lines(text)) {
     if (line.first == nullptr)
       continue;
@@ -139,6 +141,9 @@ void UnreadRows::rows_after_general(SourceText text) {
     if (!run && in_general && keyword.use == text::KeywordUse::kExamined &&
         text::is_section_header(field))
       in_general = false;
+    if (!run && in_general && stranded == nullptr && line.more_fields == 0 &&
+        (text::contains(field, "[") || text::contains(field, "]")))
+      header_attempt = &keyword;
     if (keyword.use != text::KeywordUse::kExamined || line.starts_entry || line.holds_values ||
         line.more_fields == 0 || field.empty() || !first_on_its_line(text, keyword.field))
       continue;
@@ -173,9 +178,17 @@ void UnreadRows::rows_after_general(SourceText text) {
   const std::string lost =
       stranded_count == 1 ? "la sua voce non è letta"
                           : "le loro " + std::to_string(stranded_count) + " voci non sono lette";
+  std::string missing =
+      "manca l'intestazione \"" + std::string(header_for(stranded->field.raw)) + "\"";
+  if (header_attempt != nullptr) {
+    missing += " (" + text::quoted_text(text::trimmed(header_attempt->field.raw)) + " della riga " +
+               std::to_string(header_attempt->field.span.line) +
+               " non chiude \"[generale]\", che finisce a un campo con \"[\" e \"]\" senza \"-\" "
+               "davanti)";
+  }
   error(text, stranded->field, tool_error_id::kRowsInGeneralSection,
-        rows + " ancora nella sezione \"[generale]\", che legge solo le sue voci: manca " +
-            "l'intestazione \"" + std::string(header_for(stranded->field.raw)) + "\", e " + lost,
+        rows + " ancora nella sezione \"[generale]\", che legge solo le sue voci: " + missing +
+            ", e " + lost,
         first, stranded_last);
 }
 
