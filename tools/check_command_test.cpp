@@ -60,8 +60,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "lunghezza percorso, 1000001\n"
        "                    ^~~~~~~\n"
        "corsa.txt:1:1: nota: il testo della linea non dà un binario: il testo della corsa è "
-       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né la "
-       "passata finale\n"
+       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né "
+       "la passata finale\n"
        "[generale]\n"
        "^\n"
        "1 errore, 0 avvisi, 1 nota\n"},
@@ -78,27 +78,34 @@ const std::map<std::string, std::string>& expected_errors() {
        "                              ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"4",
-       "linea.txt:3:37: errore 4: la fine della ripetizione segnali, 9010 m, non è multipla di 50\n"
+       "linea.txt:3:37: errore 4: la fine della ripetizione segnali, 9010 m, non è multipla di "
+       "50\n"
        "ripetizione segnali 4 codici, 1000, 9010\n"
        "                                    ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"5",
-       "linea.txt:3:1: errore 5: la parola chiave \"ripetizione segnali codici\" non dice quanti "
-       "codici ha la ripetizione segnali: deve contenere 4 o 9, come \"ripetizione segnali 4 "
-       "codici\"\n"
+       "linea.txt:3:1: errore 5: la parola chiave \"ripetizione segnali codici\" non dice "
+       "quanti codici ha la ripetizione segnali: deve contenere 4 o 9, come \"ripetizione "
+       "segnali 4 codici\"\n"
        "ripetizione segnali codici, 1000, 9000\n"
        "^~~~~~~~~~~~~~~~~~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"6",
-       "linea.txt:8:22: errore 6: la cella 41 (km 2+050) del cartello è già occupata dal cartello "
-       "con testo della riga 7 del testo della linea\n"
+       "linea.txt:8:22: errore 6: il cartello a 2000 m va nella cella 41 (km 2+050), già "
+       "occupata dal cartello con testo della riga 7 del testo della linea\n"
        "cartello_indicatore, 2000, (B)\n"
+       "                     ^~~~\n"
+       "linea.txt:7:22: nota: il cartello con testo a 2000 m occupa la cella 41 (km 2+050)\n"
+       "cartello_indicatore, 2000, (A)\n"
        "                     ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"7",
-       "corsa.txt:6:15: errore 7: la cella 40 (km 2+000) del punto di abbattimento è già occupata "
-       "dal punto di abbattimento della riga 5 del testo della corsa\n"
+       "corsa.txt:6:15: errore 7: il punto di abbattimento a 2000 m va nella cella 40 (km "
+       "2+000), già occupata dal punto di abbattimento della riga 5 del testo della corsa\n"
        "abbattimento, 2000, 90\n"
+       "              ^~~~\n"
+       "corsa.txt:5:15: nota: il punto di abbattimento a 2000 m occupa la cella 40 (km 2+000)\n"
+       "abbattimento, 2000, 100\n"
        "              ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"8",
@@ -107,104 +114,153 @@ const std::map<std::string, std::string>& expected_errors() {
        "          ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"9",
-       "corsa.txt:5:21: errore 9: la lunghezza dell'area della stazione, 450 m, non è multipla di "
-       "100\n"
+       "corsa.txt:5:21: errore 9: la lunghezza dell'area della stazione, 450 m, non è multipla "
+       "di 100\n"
        "stazione, 2000, 12, 450, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "                    ^~~\n"
        "1 errore, 0 avvisi\n"},
       {"10",
-       "corsa.txt:5:1: errore 10: non c'è più posto nella tabella per altre stazioni: le stazioni "
-       "occupano gli slot da 1 in su e i 78 testi dei cartelli quelli da 80 in giù; qui si "
-       "incontrano\n"
+       "corsa.txt:5:1: errore 10: non c'è più posto nella tabella per altre stazioni: le "
+       "stazioni occupano gli slot da 1 in su e i 78 testi dei cartelli quelli da 80 in giù; "
+       "qui si incontrano\n"
        "stazione, 1000, 27, 400, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "^~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"11",
-       "corsa.txt:8:10: errore 11: nessuna delle due celle davanti al segnale (69 e 68) è libera o "
-       "è un punto di abbattimento: vi stanno il segnale della riga 7 del testo della corsa e il "
-       "segnale della riga 6 del testo della corsa; il segnale sta entro 20 celle prima del punto "
-       "di avviso di un rallentamento\n"
+       "corsa.txt:8:10: errore 11: nessuna delle due celle davanti al segnale (69 e 68) è "
+       "libera o è un punto di abbattimento: vi stanno il segnale della riga 7 del testo della "
+       "corsa e il segnale della riga 6 del testo della corsa; il segnale sta entro 20 celle "
+       "prima del punto di avviso di un rallentamento\n"
        "segnale, 3450, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:7:10: nota: il segnale a 3400 m occupa la cella 69 (km 3+450)\n"
+       "segnale, 3400, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:6:10: nota: il segnale a 3350 m occupa la cella 68 (km 3+400)\n"
+       "segnale, 3350, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"12",
        "corsa.txt:5:16: errore 12: il rallentamento che inizia nella cella 101 (km 5+050) non "
        "trova posto per un punto di abbattimento davanti a sé: le celle 96, 95 e 94 (da 5 a 7 "
-       "celle prima dell'inizio) sono occupate: il segnale della riga 8 del testo della corsa, il "
-       "segnale della riga 7 del testo della corsa, il segnale della riga 6 del testo della corsa\n"
+       "celle prima dell'inizio) sono occupate: il segnale della riga 8 del testo della corsa, "
+       "il segnale della riga 7 del testo della corsa, il segnale della riga 6 del testo della "
+       "corsa\n"
        "rallentamento, 5000, 60, 500, 0, 0, 0\n"
        "               ^~~~\n"
+       "corsa.txt:8:10: nota: il segnale a 4750 m occupa la cella 96 (km 4+800)\n"
+       "segnale, 4750, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:7:10: nota: il segnale a 4700 m occupa la cella 95 (km 4+750)\n"
+       "segnale, 4700, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:6:10: nota: il segnale a 4650 m occupa la cella 94 (km 4+700)\n"
+       "segnale, 4650, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"13",
        "corsa.txt:5:16: errore 13: lungo il rallentamento non c'è posto per il punto di "
        "abbattimento attorno alla cella 109 (km 5+450): vi stanno il segnale della riga 7 del "
-       "testo della corsa, il segnale della riga 6 del testo della corsa e il segnale della riga 8 "
-       "del testo della corsa; lungo il resto del rallentamento non ne sono posti altri\n"
+       "testo della corsa, il segnale della riga 6 del testo della corsa e il segnale della "
+       "riga 8 del testo della corsa; lungo il resto del rallentamento non ne sono posti altri\n"
        "rallentamento, 5000, 60, 1000, 0, 0, 0\n"
        "               ^~~~\n"
+       "corsa.txt:7:10: nota: il segnale a 5400 m occupa la cella 109 (km 5+450)\n"
+       "segnale, 5400, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:6:10: nota: il segnale a 5350 m occupa la cella 108 (km 5+400)\n"
+       "segnale, 5350, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:8:10: nota: il segnale a 5450 m occupa la cella 110 (km 5+500)\n"
+       "segnale, 5450, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"15a",
-       "linea.txt:7:11: errore 15: la voce a km 20+000 sta oltre la fine del binario: (20000 + "
-       "100) / 50 supera l'ultima cella, 340 (la linea è lunga 10000 m e il binario prosegue per "
-       "7000 m); qui finisce la lettura del testo della linea\n"
+       "linea.txt:7:11: errore 15: la voce \"pendenza\" a 20000 m (km 20+000) sta oltre la fine "
+       "del binario: (20000 + 100) / 50 supera l'ultima cella, 340 (la linea è lunga 10000 m e "
+       "il binario prosegue per 7000 m); qui finisce la lettura del testo della linea\n"
        "pendenza, 20000, 0\n"
        "          ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"15b",
-       "corsa.txt:5:11: errore 15: la voce a km 20+000 sta oltre la fine del binario: (20000 + "
-       "100) / 50 supera l'ultima cella, 340 (la linea è lunga 10000 m e il binario prosegue per "
-       "7000 m); qui finisce la lettura del testo della corsa\n"
+       "corsa.txt:5:11: errore 15: la voce \"velocita\" a 20000 m (km 20+000) sta oltre la fine "
+       "del binario: (20000 + 100) / 50 supera l'ultima cella, 340 (la linea è lunga 10000 m e "
+       "il binario prosegue per 7000 m); qui finisce la lettura del testo della corsa\n"
        "velocita, 20000, 50\n"
        "          ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"16",
-       "corsa.txt:6:10: errore 16: la cella 41 (km 2+050) del segnale è già occupata dal segnale "
-       "della riga 5 del testo della corsa\n"
+       "corsa.txt:6:10: errore 16: il segnale a 2000 m va nella cella 41 (km 2+050), già "
+       "occupata dal segnale della riga 5 del testo della corsa\n"
+       "segnale, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
+       "corsa.txt:5:10: nota: il segnale a 2000 m occupa la cella 41 (km 2+050)\n"
        "segnale, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"17",
-       "corsa.txt:6:16: errore 17: il punto di avviso del rallentamento, 1200 m prima del suo "
-       "inizio, cade nella cella 77 (km 3+850), già occupata dal segnale della riga 5 del testo "
-       "della corsa\n"
+       "corsa.txt:6:16: errore 17: il punto di avviso del rallentamento a 5000 m, 1200 m prima "
+       "del suo inizio, va nella cella 77 (km 3+850), già occupata dal segnale della riga 5 del "
+       "testo della corsa\n"
        "rallentamento, 5000, 60, 500, 0, 0, 0\n"
        "               ^~~~\n"
+       "corsa.txt:5:10: nota: il segnale a 3800 m occupa la cella 77 (km 3+850)\n"
+       "segnale, 3800, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"18",
-       "corsa.txt:6:16: errore 18: la cella 101 (km 5+050) dell'inizio del rallentamento è già "
-       "occupata dal segnale della riga 5 del testo della corsa\n"
+       "corsa.txt:6:16: errore 18: l'inizio del rallentamento a 5000 m va nella cella 101 (km "
+       "5+050), già occupata dal segnale della riga 5 del testo della corsa\n"
        "rallentamento, 5000, 60, 500, 0, 0, 0\n"
        "               ^~~~\n"
+       "corsa.txt:5:10: nota: il segnale a 5000 m occupa la cella 101 (km 5+050)\n"
+       "segnale, 5000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"19",
-       "corsa.txt:6:16: errore 19: la cella 111 (km 5+550) della fine del rallentamento (5500 m) è "
-       "già occupata dal segnale della riga 5 del testo della corsa\n"
+       "corsa.txt:6:16: errore 19: la fine del rallentamento a 5000 m lungo 500 m, a 5500 m, va "
+       "nella cella 111 (km 5+550), già occupata dal segnale della riga 5 del testo della "
+       "corsa\n"
        "rallentamento, 5000, 60, 500, 0, 0, 0\n"
        "               ^~~~\n"
+       "corsa.txt:5:10: nota: il segnale a 5500 m occupa la cella 111 (km 5+550)\n"
+       "segnale, 5500, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"20",
-       "corsa.txt:6:16: errore 20: le quattro celle di preavviso del rallentamento (da 76 a 73) "
-       "non sono tutte libere: la cella 75 (km 3+750) è occupata dal segnale della riga 5 del "
-       "testo della corsa (il rallentamento resta, senza celle di preavviso)\n"
+       "corsa.txt:6:16: errore 20: le quattro celle di preavviso del rallentamento a 5000 m (da "
+       "76 a 73) non sono tutte libere: la cella 75 (km 3+750) è già occupata dal segnale della "
+       "riga 5 del testo della corsa (il rallentamento resta, senza celle di preavviso)\n"
        "rallentamento, 5000, 60, 500, 0, 1, 0\n"
        "               ^~~~\n"
+       "corsa.txt:5:10: nota: il segnale a 3700 m occupa la cella 75 (km 3+750)\n"
+       "segnale, 3700, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"21",
-       "linea.txt:8:18: errore 21: la cella 41 (km 2+050) dell'indicatore di velocità è già "
-       "occupata dal cartello indicatore di velocità della riga 7 del testo della linea\n"
+       "linea.txt:8:18: errore 21: l'indicatore di velocità a 2000 m va nella cella 41 (km "
+       "2+050), già occupata dal cartello indicatore di velocità della riga 7 del testo della "
+       "linea\n"
        "indicatori_vmax, 2000, 90, 90, 90, 0, , , , 0\n"
+       "                 ^~~~\n"
+       "linea.txt:7:18: nota: il cartello indicatore di velocità a 2000 m occupa la cella 41 "
+       "(km 2+050)\n"
+       "indicatori_vmax, 2000, 100, 100, 100, 0, , , , 0\n"
        "                 ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"22",
-       "corsa.txt:6:11: errore 22: l'area della stazione (da 2250 m a 2750 m) inizia 0 m dopo la "
-       "fine dell'area della stazione \"A\" della riga 5 del testo della corsa (da 1750 m a 2250 "
-       "m): ne servono almeno 350\n"
+       "corsa.txt:6:11: errore 22: l'area della stazione a 2500 m (da 2250 m a 2750 m) inizia 0 "
+       "m dopo la fine dell'area della stazione \"A\" della riga 5 del testo della corsa (da "
+       "1750 m a 2250 m): ne servono almeno 350\n"
        "stazione, 2500, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, B\n"
+       "          ^~~~\n"
+       "corsa.txt:5:11: nota: la stazione \"A\" a 2000 m, con l'area da 1750 m a 2250 m\n"
+       "stazione, 2000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, A\n"
        "          ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"24",
-       "corsa.txt:5:11: errore 24: l'area della stazione finisce entro i primi 100 m: la sua cella "
-       "di fermata cadrebbe nella cella 1 o prima\n"
+       "corsa.txt:5:11: errore 24: l'area della stazione a 0 m (da -50 m a 50 m) finisce entro "
+       "i primi 100 m: la sua cella di fermata cadrebbe nella cella 1 o prima\n"
        "stazione, 0, 12, 100, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "          ^\n"
        "1 errore, 0 avvisi\n"},
@@ -214,19 +270,19 @@ const std::map<std::string, std::string>& expected_errors() {
        "                ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"102",
-       "linea.txt:1:1: errore 102: nessun campo contiene \"[generale]\" prima della fine del testo "
-       "della linea: non c'è nulla da compilare\n"
+       "linea.txt:1:1: errore 102: nessun campo contiene \"[generale]\" prima della fine del "
+       "testo della linea: non c'è nulla da compilare\n"
        "nessuna sezione\n"
        "^\n"
        "corsa.txt:1:1: nota: il testo della linea non dà un binario: il testo della corsa è "
-       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né la "
-       "passata finale\n"
+       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né "
+       "la passata finale\n"
        "[generale]\n"
        "^\n"
        "1 errore, 0 avvisi, 1 nota\n"},
       {"103",
-       "linea.txt:5:1: errore 103: la parola chiave della curva \"curvad\" non ha la cifra della "
-       "classe di curvatura, da 1 a 6 (come \"curvas2\")\n"
+       "linea.txt:5:1: errore 103: la parola chiave della curva \"curvad\" non ha la cifra "
+       "della classe di curvatura, da 1 a 6 (come \"curvas2\")\n"
        "curvad, 1000, 500\n"
        "^~~~~~\n"
        "1 errore, 0 avvisi\n"},
@@ -236,8 +292,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "[curve]\n"
        "^~~~~~~\n"
        "corsa.txt:1:1: nota: il testo della linea non dà un binario: il testo della corsa è "
-       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né la "
-       "passata finale\n"
+       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né "
+       "la passata finale\n"
        "[generale]\n"
        "^\n"
        "1 errore, 0 avvisi, 1 nota\n"},
@@ -246,14 +302,14 @@ const std::map<std::string, std::string>& expected_errors() {
        "lunghezza percorso, -100\n"
        "                    ^~~~\n"
        "corsa.txt:1:1: nota: il testo della linea non dà un binario: il testo della corsa è "
-       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né la "
-       "passata finale\n"
+       "controllato su un binario di 1000000 m senza cartelli, senza le prove di posizione né "
+       "la passata finale\n"
        "[generale]\n"
        "^\n"
        "1 errore, 0 avvisi, 1 nota\n"},
       {"203",
-       "linea.txt:7:11: errore 203: il tratto di terreno da 100 m a 20000 m copre le celle da 2 a "
-       "399, fuori dal binario (celle da 0 a 340)\n"
+       "linea.txt:7:11: errore 203: il tratto di terreno da 100 m a 20000 m copre le celle da 2 "
+       "a 399, fuori dal binario (celle da 0 a 340)\n"
        "montagna, 100, 20000, 2\n"
        "          ^~~\n"
        "1 errore, 0 avvisi\n"},
@@ -264,8 +320,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "                ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"205",
-       "linea.txt:88:1: errore 205: un 82° cartello con testo: gli slot dei testi, da 80 a 0, sono "
-       "tutti occupati\n"
+       "linea.txt:88:1: errore 205: un 82° cartello con testo: gli slot dei testi, da 80 a 0, "
+       "sono tutti occupati\n"
        "cartello_indicatore, 9100, (B)\n"
        "^~~~~~~~~~~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
@@ -276,23 +332,33 @@ const std::map<std::string, std::string>& expected_errors() {
        "                     ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"207",
-       "linea.txt:8:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 7 del "
-       "testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale così per "
-       "una sola cella\n"
+       "linea.txt:8:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 7 "
+       "del testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale "
+       "così per una sola cella\n"
        "pendenza, 16900, 1\n"
        "          ^~~~~\n"
-       "linea.txt:9:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 8 del "
-       "testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale così per "
-       "una sola cella\n"
+       "linea.txt:7:11: nota: la pendenza precedente, a 16900 m\n"
        "pendenza, 16900, 1\n"
        "          ^~~~~\n"
-       "linea.txt:10:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 9 del "
-       "testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale così per "
-       "una sola cella\n"
+       "linea.txt:9:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 8 "
+       "del testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale "
+       "così per una sola cella\n"
        "pendenza, 16900, 1\n"
        "          ^~~~~\n"
-       "linea.txt:11:11: errore 207: con le pendenze fuori ordine le celle riempite arrivano oltre "
-       "l'ultima cella, 340: ogni pendenza che non segue la precedente ne riempie comunque una\n"
+       "linea.txt:8:11: nota: la pendenza precedente, a 16900 m\n"
+       "pendenza, 16900, 1\n"
+       "          ^~~~~\n"
+       "linea.txt:10:11: avviso: la pendenza a 16900 m non segue quella a 16900 m della riga 9 "
+       "del testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale "
+       "così per una sola cella\n"
+       "pendenza, 16900, 1\n"
+       "          ^~~~~\n"
+       "linea.txt:9:11: nota: la pendenza precedente, a 16900 m\n"
+       "pendenza, 16900, 1\n"
+       "          ^~~~~\n"
+       "linea.txt:11:11: errore 207: con le pendenze fuori ordine le celle riempite arrivano "
+       "oltre l'ultima cella, 340: ogni pendenza che non segue la precedente ne riempie "
+       "comunque una\n"
        "pendenza, 16900, 1\n"
        "          ^~~~~\n"
        "1 errore, 3 avvisi\n"},
@@ -303,39 +369,40 @@ const std::map<std::string, std::string>& expected_errors() {
        "                ^~~\n"
        "1 errore, 0 avvisi\n"},
       {"221",
-       "corsa.txt:5:10: errore 221: il segnale a -100 m cadrebbe nella cella -1, prima della cella "
-       "0\n"
+       "corsa.txt:5:10: errore 221: il segnale a -100 m cadrebbe nella cella -1, prima della "
+       "cella 0\n"
        "segnale, -100, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"222",
-       "corsa.txt:5:16: errore 222: le celle del rallentamento da 16000 m lungo 2000 m (avviso e "
-       "preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a 340\n"
+       "corsa.txt:5:16: errore 222: le celle del rallentamento da 16000 m lungo 2000 m (avviso "
+       "e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a 340\n"
        "rallentamento, 16000, 60, 2000, 0, 0, 0\n"
        "               ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"223",
-       "corsa.txt:5:11: errore 223: la cella di fermata della stazione cadrebbe oltre l'ultima "
-       "cella, 340\n"
+       "corsa.txt:5:11: errore 223: la cella di fermata della stazione a 16000 m, con l'area "
+       "fino a 17200 m, cadrebbe nella cella 343, oltre l'ultima cella, 340\n"
        "stazione, 16000, 8, 1200, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "          ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"224",
-       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe prima della cella 0\n"
+       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe prima della cella "
+       "0\n"
        "abbattimento, -50, 100\n"
        "              ^~~\n"
        "1 errore, 0 avvisi\n"},
       {"241",
-       "corsa.txt:5:16: errore 241: il rallentamento che inizia nella cella 101 (km 5+050) non ha "
-       "cella di fine: inizio e fine cadono nella stessa cella (un rallentamento più corto di 50 "
-       "m) e nessun rallentamento segue\n"
+       "corsa.txt:5:16: errore 241: il rallentamento che inizia nella cella 101 (km 5+050) non "
+       "ha cella di fine: inizio e fine cadono nella stessa cella (un rallentamento più corto "
+       "di 50 m) e nessun rallentamento segue\n"
        "rallentamento, 5000, 60, 0, 0, 0, 0\n"
        "               ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"1250",
        "corsa.txt:5:10: errore 1250: la cella 1 (km 0+050) deve restare libera per il timbro di "
-       "formato, ma value_a vale 10: vi sta il segnale della riga 5 del testo della corsa; nessun "
-       "file binario sarebbe scritto\n"
+       "formato, ma value_a vale 10: vi sta il segnale della riga 5 del testo della corsa; "
+       "nessun file binario sarebbe scritto\n"
        "segnale, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^\n"
        "1 errore, 0 avvisi\n"},
@@ -395,6 +462,9 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "va perduta\n"
        "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0\n"
        "^~~~~~~~\n"
+       "corsa.txt:6:1: nota: qui il nome della stazione\n"
+       "segnale, 5000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "^~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"extra_values", line_with({"pendenza, 3000, 5, 7"}), run_text(),
        "linea.txt:7:20: errore [extra_values]: la riga ha valori in più dopo i 2 della voce "
@@ -421,12 +491,18 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "l'ultima\n"
        "lunghezza percorso, 12000\n"
        "^~~~~~~~~~~~~~~~~~\n"
+       "linea.txt:2:1: nota: la voce \"lunghezza percorso\" compare qui la prima volta\n"
+       "lunghezza percorso, 10000\n"
+       "^~~~~~~~~~~~~~~~~~\n"
        "0 errori, 1 avviso\n"},
       {"gradient_out_of_order", line_with({"pendenza, 3000, 5", "pendenza, 2000, 12"}), run_text(),
        "linea.txt:8:11: avviso: la pendenza a 2000 m non segue quella a 3000 m della riga 7 del "
        "testo della linea: le pendenze vanno in ordine di posizione, e la precedente vale così per "
        "una sola cella\n"
        "pendenza, 2000, 12\n"
+       "          ^~~~\n"
+       "linea.txt:7:11: nota: la pendenza precedente, a 3000 m\n"
+       "pendenza, 3000, 5\n"
        "          ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"curve_out_of_order",
@@ -436,6 +512,9 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "ordine di posizione, e questa è applicata solo dal punto in cui il tracciato era arrivato\n"
        "curvas1, 2000, 200\n"
        "         ^~~~\n"
+       "linea.txt:5:10: nota: la curva precedente, da 3000 a 3500 m\n"
+       "curvad2, 3000, 500\n"
+       "         ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"curve_overlap",
        line_text(kGeneral, {"curvad2, 1000, 500", "curvas1, 1200, 200", "pendenza, 0, 2"}),
@@ -443,6 +522,9 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "linea.txt:6:10: avviso: la curva a 1200 m inizia prima della fine di quella da 1000 a 1500 "
        "m: le curve non si sovrappongono, e questa è applicata solo da 1501 m\n"
        "curvas1, 1200, 200\n"
+       "         ^~~~\n"
+       "linea.txt:5:10: nota: la curva precedente, da 1000 a 1500 m\n"
+       "curvad2, 1000, 500\n"
        "         ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"item_in_tail", line_text(), run_text({signal(12000)}),
@@ -481,6 +563,9 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "mette un punto di abbattimento davanti al primo segnale: questo non lo riceve\n"
        "segnale, 4000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "         ^~~~\n"
+       "corsa.txt:5:16: nota: il rallentamento a 3000 m, che finisce nella cella 63 (km 3+150)\n"
+       "rallentamento, 3000, 60, 100, 0, 0, 0\n"
+       "               ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"run_without_general_section", line_text(), joined({"[generale]", "[fine]"}),
        "corsa.txt:1:1: avviso: il testo della corsa non ha un campo con \"[generale]\" seguito da "
@@ -502,6 +587,9 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "numero\n"
        "- la velocita cambia qui\n"
        "^~~~~~~~~~~~~~~~~~~~~~~~\n"
+       "corsa.txt:8:1: nota: qui è stato letto il valore posizione in m della voce \"velocita\"\n"
+       "velocita, 3000, 80\n"
+       "^~~~~~~~\n"
        "corsa.txt:7:1: avviso: il campo \"- la velocita cambia qui\" contiene \"-\" ma è letto "
        "come voce \"velocita\": solo due campi con il segno meno di fila si saltano, il terzo è "
        "esaminato\n"
@@ -543,16 +631,22 @@ TEST(CheckCommand, ErrorsBehindTheFirstAreFoundTooAndALineErrorHidesNoRunError) 
             run_text({signal(3000), signal(3000), station(6025, 12, 500)}));
   EXPECT_EQ(checked.status, kExitErrorRecorded);
   EXPECT_EQ(checked.out,
-            "linea.txt:8:22: errore 6: la cella 41 (km 2+050) del cartello è già occupata dal "
-            "cartello con testo della riga 7 del testo della linea\n"
+            "linea.txt:8:22: errore 6: il cartello a 2000 m va nella cella 41 (km 2+050), già "
+            "occupata dal cartello con testo della riga 7 del testo della linea\n"
             "cartello_indicatore, 2000, (B)\n"
+            "                     ^~~~\n"
+            "linea.txt:7:22: nota: il cartello con testo a 2000 m occupa la cella 41 (km 2+050)\n"
+            "cartello_indicatore, 2000, (A)\n"
             "                     ^~~~\n"
             "linea.txt:9:17: errore 208: la pendenza 300 per mille è fuori dall'intervallo da -100 "
             "a 155 che la cella può contenere\n"
             "pendenza, 5000, 300\n"
             "                ^~~\n"
-            "corsa.txt:6:10: errore 16: la cella 61 (km 3+050) del segnale è già occupata dal "
-            "segnale della riga 5 del testo della corsa\n"
+            "corsa.txt:6:10: errore 16: il segnale a 3000 m va nella cella 61 (km 3+050), già "
+            "occupata dal segnale della riga 5 del testo della corsa\n"
+            "segnale, 3000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+            "         ^~~~\n"
+            "corsa.txt:5:10: nota: il segnale a 3000 m occupa la cella 61 (km 3+050)\n"
             "segnale, 3000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
             "         ^~~~\n"
             "corsa.txt:7:11: errore 8: la posizione della stazione, 6025 m, non è multipla di 50\n"
@@ -588,6 +682,10 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
             "2: il valore velocità in km/h è stato letto alla riga 4, dove c'è \"aderenza\", che "
             "non è un numero\n"
             "velocita, 0\n"
+            "^~~~~~~~\n"
+            "corsa.txt:4:1: nota: qui è stato letto il valore velocità in km/h della voce "
+            "\"velocita\"\n"
+            "aderenza, 0, 90\n"
             "^~~~~~~~\n"
             "3 errori, 0 avvisi, 1 nota\n");
 }

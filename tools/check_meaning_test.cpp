@@ -95,7 +95,7 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "^~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"extra_values", line_text(), run_text({"segnale, 5150, 2, 2, 3, 0, 1, 2, 2, 1, 0, 0, 210"}),
-       "corsa.txt:5:46: errore [extra_values]: la riga ha valori in più dopo i 11 della voce "
+       "corsa.txt:5:46: errore [extra_values]: la riga ha valori in più dopo gli 11 della voce "
        "\"segnale\": \"210\" e i campi che seguono sulla riga sono letti come parole chiave, e "
        "vanno perduti\n"
        "segnale, 5150, 2, 2, 3, 0, 1, 2, 2, 1, 0, 0, 210\n"
@@ -108,6 +108,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "va perduta\n"
        "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0\n"
        "^~~~~~~~\n"
+       "corsa.txt:6:1: nota: qui il nome della stazione\n"
+       "segnale, 5000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "^~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"position_before_line_start", line_text(),
        run_text({"velocita, -800, 60", "velocita, 3000, 80"}),
@@ -242,15 +245,15 @@ TEST(CheckMeaning, WhatIsLegalOrMeantGivesNoErrorAndNoWarningOfMeaning) {
             "ignorato\n"
             "- una nota, con virgola\n"
             "            ^~~~~~~~~~~\n"
-            "linea.txt:10:19: avviso: la riga ha valori in più dopo i 2 della voce \"pendenza\": "
-            "\"\" e i campi che seguono sulla riga sono letti come parole chiave\n"
+            "linea.txt:10:19: nota: la riga finisce con una virgola dopo i 2 valori della voce "
+            "\"pendenza\": il campo vuoto che segue è letto come parola chiave e non ha effetto\n"
             "pendenza, 4000, 5,\n"
             "                  ^\n"
             "linea.txt:11:1: nota: la voce \"-pendenza\" è disattivata dal segno meno: i suoi "
             "valori sono letti come parole chiave e ignorati\n"
             "-pendenza, 5000, 5\n"
             "^~~~~~~~~\n"
-            "0 errori, 3 avvisi, 1 nota\n");
+            "0 errori, 2 avvisi, 2 note\n");
   // A title before "[generale]" is a line of one field: nothing is lost.
   const Checked titled =
       check_texts("Linea di prova\r\n" + line_text(), "Corsa 1\r\n" + run_text());

@@ -131,10 +131,14 @@ TEST(CompileCommand, JsonGivesEachPartApart) {
                          out + "/P_1.sim\",\"" + out + "/P_1.dat\"],\"diagnostics\":[{\"file\":\"" +
                          folder.file("r.txt") +
                          "\",\"line\":6,\"column\":10,\"end_column\":13,\"severity\":\"errore\","
-                         "\"code\":16,\"id\":\"signal_cell_taken\",\"message\":\"la cella 41 (km "
-                         "2+050) del segnale è già occupata dal segnale della riga 5 del testo "
-                         "della corsa\",\"suggestion\":null}],\"errors\":1,\"warnings\":0,"
-                         "\"notes\":0}\n");
+                         "\"code\":16,\"id\":\"signal_cell_taken\",\"message\":\"il segnale a 2000 "
+                         "m va nella cella 41 (km 2+050), già occupata dal segnale della riga 5 "
+                         "del testo della corsa\",\"suggestion\":null,\"related\":[{\"file\":\"" +
+                         folder.file("r.txt") +
+                         "\",\"line\":5,\"column\":10,\"end_column\":13,\"message\":\"il "
+                         "segnale a 2000 m occupa la cella 41 (km 2+050)\"}],\"fixes\":[]}],"
+                         "\"errors\":1,\"warnings\":0,"
+                         "\"notes\":0,\"folded\":0,\"left_out\":0,\"stopped\":false}\n");
 
   write_bytes(folder.file("r.txt"), run_text());
   const ToolRun clean = run_tool_here({"compile", folder.file("l.txt"), folder.file("r.txt"),
@@ -144,7 +148,8 @@ TEST(CompileCommand, JsonGivesEachPartApart) {
             "{\"code\":0,\"position\":null,\"km\":null,\"file\":null,\"line\":null,"
             "\"meaning\":null,\"files\":[\"" +
                 out + "/P_linea.dat\",\"" + out + "/P_1.sim\",\"" + out +
-                "/P_1.dat\"],\"diagnostics\":[],\"errors\":0,\"warnings\":0,\"notes\":0}\n");
+                "/P_1.dat\"],\"diagnostics\":[],\"errors\":0,\"warnings\":0,\"notes\":0,\"folded\":"
+                "0,\"left_out\":0,\"stopped\":false}\n");
 }
 
 TEST(CompileCommand, RefusesWhatItCannotCompileWithoutTouchingAnything) {

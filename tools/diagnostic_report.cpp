@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "diagnostics/warnings.h"
+#include "text/cp1252.h"
 #include "text/shown_text.h"
 
 namespace scenario::tools {
@@ -10,18 +12,12 @@ namespace {
 using diagnostics::Diagnostic;
 using diagnostics::Severity;
 
-std::size_t count_of(const diagnostics::CheckOutcome& outcome, Severity severity) {
-  return static_cast<std::size_t>(
-      std::count_if(outcome.diagnostics.begin(), outcome.diagnostics.end(),
-                    [&](const Diagnostic& d) { return d.severity == severity; }));
-}
-
 std::string counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-const std::string* file_of(const Diagnostic& diagnostic, const TextNames& names) {
-  switch (diagnostic.text) {
+const std::string* file_of(records::SourceText text, const TextNames& names) {
+  switch (text) {
     case records::SourceText::kLine:
       return &names.line;
     case records::SourceText::kRun:
@@ -46,18 +42,19 @@ const char* severity_word(Severity severity) {
 
 // The line under the source line: blanks (a tab where the line has one) up
 // to the field, then ^ and a ~ for each further column of it.
-std::string caret_line(const Diagnostic& diagnostic, const text::ShownLine& shown) {
-  const std::size_t bytes = diagnostic.source_line.size();
+std::string caret_line(const std::string& source_line, int first_column, int end_column,
+                       const text::ShownLine& shown) {
+  const std::size_t bytes = source_line.size();
   const auto column_of = [&](int column) {
     const std::size_t byte = static_cast<std::size_t>(std::max(column, 1) - 1);
     return shown.columns[std::min(byte, bytes)];
   };
-  const int start = column_of(diagnostic.column);
-  const int end = std::max(start + 1, column_of(diagnostic.end_column + 1));
+  const int start = column_of(first_column);
+  const int end = std::max(start + 1, column_of(end_column + 1));
   std::string caret;
   for (std::size_t i = 0; i < bytes && shown.columns[i] < start; ++i) {
     caret +=
-        diagnostic.source_line[i] == '\t'
+        source_line[i] == '\t'
             ? std::string("\t")
             : std::string(static_cast<std::size_t>(shown.columns[i + 1] - shown.columns[i]), ' ');
   }
@@ -66,42 +63,81 @@ std::string caret_line(const Diagnostic& diagnostic, const text::ShownLine& show
   return caret;
 }
 
+// FILE:LINE:COLUMN: WHAT, then the source line and its caret line.
+void print_place(records::SourceText text, int line, int column, int end_column,
+                 const std::string& source_line, const std::string& what, const TextNames& names,
+                 std::ostream& out) {
+  if (const std::string* file = file_of(text, names)) {
+    out << *file;
+    if (line > 0)
+      out << ':' << line << ':' << column;
+    out << ": ";
+  }
+  out << what << '\n';
+  if (line > 0) {
+    const text::ShownLine shown = text::shown_line(source_line);
+    out << shown.shown << '\n' << caret_line(source_line, column, end_column, shown) << '\n';
+  }
+}
+
+std::size_t fold_notes(const diagnostics::CheckOutcome& outcome) {
+  return static_cast<std::size_t>(std::count_if(
+      outcome.diagnostics.begin(), outcome.diagnostics.end(),
+      [](const Diagnostic& d) { return d.id == diagnostics::warning_id::kRepeatedDiagnostics; }));
+}
+
+void file_member(records::SourceText text, const TextNames& names, JsonWriter& json) {
+  const std::string* file = file_of(text, names);
+  json.member("file", file != nullptr ? std::optional<std::string>(*file) : std::nullopt);
+}
+
 }  // namespace
 
 std::size_t error_count(const diagnostics::CheckOutcome& outcome) {
-  return count_of(outcome, Severity::kError);
+  return outcome.found.errors;
 }
 
 std::string diagnostics_summary(const diagnostics::CheckOutcome& outcome) {
-  std::string summary = counted(count_of(outcome, Severity::kError), "errore", "errori") + ", " +
-                        counted(count_of(outcome, Severity::kWarning), "avviso", "avvisi");
-  if (const std::size_t notes = count_of(outcome, Severity::kNote); notes > 0)
-    summary += ", " + counted(notes, "nota", "note");
+  const diagnostics::DiagnosticCounts& found = outcome.found;
+  std::string summary = counted(found.errors, "errore", "errori") + ", " +
+                        counted(found.warnings, "avviso", "avvisi");
+  if (found.notes > 0)
+    summary += ", " + counted(found.notes, "nota", "note");
+  if (outcome.folded == 0 && outcome.left_out == 0 && !outcome.stopped)
+    return summary;
+  // How many of those are shown, and why not the others.
+  const std::size_t notes = fold_notes(outcome);
+  const std::size_t shown = outcome.diagnostics.size() - notes;
+  summary += " in tutto, " + std::to_string(shown) + (shown == 1 ? " mostrato" : " mostrati");
+  std::string why;
+  if (outcome.folded > 0)
+    why = std::to_string(outcome.folded) + " ripetuti riassunti in " +
+          (notes == 1 ? std::string("una nota") : std::to_string(notes) + " note");
   if (outcome.left_out > 0)
-    summary += " (e altri " + std::to_string(outcome.left_out) +
-               " non mostrati: il controllo ne elenca al massimo " +
-               std::to_string(diagnostics::kMostDiagnostics) + ")";
+    why += (why.empty() ? "" : ", ") + std::to_string(outcome.left_out) + " oltre i " +
+           std::to_string(diagnostics::kMostDiagnostics) + " che il controllo elenca";
+  if (!why.empty())
+    summary += " (" + why + ")";
+  if (outcome.stopped)
+    summary += "; il controllo si è fermato dopo " + std::to_string(diagnostics::kMostDiagnostics) +
+               " diagnostiche: i testi possono averne altre";
   return summary;
 }
 
 void print_diagnostics(const diagnostics::CheckOutcome& outcome, const TextNames& names,
                        std::ostream& out) {
   for (const Diagnostic& diagnostic : outcome.diagnostics) {
-    if (const std::string* file = file_of(diagnostic, names)) {
-      out << *file;
-      if (diagnostic.line > 0)
-        out << ':' << diagnostic.line << ':' << diagnostic.column;
-      out << ": ";
-    }
-    out << severity_word(diagnostic.severity);
+    std::string what = severity_word(diagnostic.severity);
     if (diagnostic.code)
-      out << ' ' << *diagnostic.code;
+      what += ' ' + std::to_string(*diagnostic.code);
     else if (diagnostic.severity == Severity::kError)
-      out << " [" << diagnostic.id << ']';  // a tool error: no code, its id
-    out << ": " << diagnostic.message << '\n';
-    if (diagnostic.line > 0) {
-      const text::ShownLine shown = text::shown_line(diagnostic.source_line);
-      out << shown.shown << '\n' << caret_line(diagnostic, shown) << '\n';
+      what += " [" + diagnostic.id + "]";  // a tool error: no code, its id
+    what += ": " + diagnostic.message;
+    print_place(diagnostic.text, diagnostic.line, diagnostic.column, diagnostic.end_column,
+                diagnostic.source_line, what, names, out);
+    for (const diagnostics::RelatedPlace& place : diagnostic.related) {
+      print_place(place.text, place.line, place.column, place.end_column, place.source_line,
+                  "nota: " + place.message, names, out);
     }
   }
   out << diagnostics_summary(outcome) << '\n';
@@ -113,7 +149,7 @@ void diagnostics_json(const diagnostics::CheckOutcome& outcome, const TextNames&
   json.begin_array();
   for (const Diagnostic& diagnostic : outcome.diagnostics) {
     json.begin_object();
-    const std::string* file = file_of(diagnostic, names);
+    const std::string* file = file_of(diagnostic.text, names);
     json.member("file", file != nullptr ? std::optional<std::string>(*file) : std::nullopt);
     json.member("line", diagnostic.line);
     json.member("column", diagnostic.column);
@@ -124,12 +160,49 @@ void diagnostics_json(const diagnostics::CheckOutcome& outcome, const TextNames&
     json.member("id", diagnostic.id);
     json.member("message", diagnostic.message);
     json.member("suggestion", diagnostic.suggestion);
+    json.key("related");
+    json.begin_array();
+    for (const diagnostics::RelatedPlace& place : diagnostic.related) {
+      json.begin_object();
+      file_member(place.text, names, json);
+      json.member("line", place.line);
+      json.member("column", place.column);
+      json.member("end_column", place.end_column);
+      json.member("message", place.message);
+      json.end_object();
+    }
+    json.end_array();
+    json.key("fixes");
+    json.begin_array();
+    for (const diagnostics::Fix& fix : diagnostic.fixes) {
+      json.begin_object();
+      json.member("title", fix.title);
+      json.key("edits");
+      json.begin_array();
+      for (const diagnostics::TextEdit& edit : fix.edits) {
+        json.begin_object();
+        file_member(edit.text, names, json);
+        json.member("line", edit.line);
+        json.member("column", edit.column);
+        json.member("end_line", edit.end_line);
+        json.member("end_column", edit.end_column);
+        json.member("new_text", text::cp1252_to_utf8(edit.new_text));
+        json.end_object();
+      }
+      json.end_array();
+      json.end_object();
+    }
+    json.end_array();
     json.end_object();
   }
   json.end_array();
-  json.member("errors", static_cast<std::int64_t>(count_of(outcome, Severity::kError)));
-  json.member("warnings", static_cast<std::int64_t>(count_of(outcome, Severity::kWarning)));
-  json.member("notes", static_cast<std::int64_t>(count_of(outcome, Severity::kNote)));
+  json.member("errors", static_cast<std::int64_t>(outcome.found.errors));
+  json.member("warnings", static_cast<std::int64_t>(outcome.found.warnings));
+  json.member("notes", static_cast<std::int64_t>(outcome.found.notes));
+  json.member("folded", static_cast<std::int64_t>(outcome.folded));
+  json.member("left_out", static_cast<std::int64_t>(outcome.left_out));
+  json.key("stopped");
+  json.boolean(outcome.stopped);
 }
 
 }  // namespace scenario::tools

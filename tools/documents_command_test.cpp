@@ -392,8 +392,12 @@ TEST_F(Documents, ATextWithAnErrorIsRefusedAsCompileReportsIt) {
   const ToolRun result = run(line_text(20000), run_text(seven_stations(), {signal, signal}));
   EXPECT_EQ(result.status, kExitErrorRecorded);
   EXPECT_EQ(result.err, run_path +
-                            ":19:10: errore 16: la cella 51 (km 2+550) del segnale è già occupata "
-                            "dal segnale della riga 18 del testo della corsa\n"
+                            ":19:10: errore 16: il segnale a 2500 m va nella cella 51 (km 2+550), "
+                            "già occupata dal segnale della riga 18 del testo della corsa\n"
+                            "segnale, 2500, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+                            "         ^~~~\n" +
+                            run_path +
+                            ":18:10: nota: il segnale a 2500 m occupa la cella 51 (km 2+550)\n"
                             "segnale, 2500, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
                             "         ^~~~\n"
                             "1 errore, 0 avvisi\n");
@@ -465,7 +469,7 @@ TEST_F(Documents, JsonGivesTheFilesOrTheReason) {
                 out + "/Prova_4711_scheda_treno.txt\",\"" + out +
                 "/Prova_4711_rallentamenti.txt\",\"" + out +
                 "/Prova_4711_note.txt\"],\"diagnostics\":[],\"errors\":0,\"warnings\":0,"
-                "\"notes\":0}\n");
+                "\"notes\":0,\"folded\":0,\"left_out\":0,\"stopped\":false}\n");
 
   std::vector<StationRow> stations = seven_stations();
   stations[0].name = "ALFA CENTRALE DI SOPRA E";
@@ -483,8 +487,9 @@ TEST_F(Documents, JsonGivesTheFilesOrTheReason) {
                 "\",\"line\":11,\"column\":61,\"end_column\":84,\"severity\":\"avviso\","
                 "\"code\":null,\"id\":\"station_name_too_wide\",\"message\":\"il nome della "
                 "prima stazione ha 24 caratteri, ma la testata \\\"da:\\\" della scheda treno ne "
-                "contiene 22: documents e package rifiutano la corsa\",\"suggestion\":null}],"
-                "\"errors\":0,\"warnings\":1,\"notes\":0}\n");
+                "contiene 22: documents e package rifiutano la corsa\",\"suggestion\":null,"
+                "\"related\":[],\"fixes\":[]}],\"errors\":0,\"warnings\":1,\"notes\":0,"
+                "\"folded\":0,\"left_out\":0,\"stopped\":false}\n");
 }
 
 TEST(DocumentsHelp, ExplainsTheCommandAndItsOptions) {

@@ -121,7 +121,11 @@ std::string builtin_texts_diagnostics(const std::string& run_text) {
          "testo della corsa sta 16 celle dopo la cella di fine, oltre le 12 in cui la passata "
          "finale mette un punto di abbattimento davanti al primo segnale: questo non lo riceve\n"
          "segnale,   76000,   2, 4, 0,  0, 0,    2,  1,0,0,   0\n"
-         "           ^~~~~\n"
+         "           ^~~~~\n" +
+         run_text +
+         ":61:18: nota: il rallentamento a 74950 m, che finisce nella cella 1505 (km 75+250)\n"
+         "rallentamento,   74950,    90,  250, 0,  0,  90\n"
+         "                 ^~~~~\n"
          "0 errori, 1 avviso\n";
 }
 

@@ -10,6 +10,7 @@
 #include "diagnostics/pass.h"
 #include "diagnostics/severity_policy.h"
 #include "diagnostics/unread_rows.h"
+#include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/warnings.h"
 
 namespace scenario::diagnostics {
@@ -239,20 +240,27 @@ CheckOutcome Checker::outcome() {
   Pass original;
   original.line_text = scenario_.line_text;
   original.run_text = scenario_.run_text;
-  for (Diagnostic& diagnostic : found_) {
-    if (diagnostic.text == SourceText::kNone || diagnostic.line <= 0)
-      continue;
-    const std::string_view text = original.text_of(diagnostic.text);
+  const auto source_line = [&](SourceText which, int line_number) {
+    const std::string_view text = original.text_of(which);
     text::FieldSpan line_start;
     std::size_t offset = 0;
-    for (int line = 1; line < diagnostic.line && offset < text.size(); ++offset) {
+    for (int line = 1; line < line_number && offset < text.size(); ++offset) {
       if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n')
         ++offset;
       if (text[offset] == '\r' || text[offset] == '\n')
         ++line;
     }
     line_start.line_begin = offset;
-    diagnostic.source_line = std::string(line_of(text, line_start));
+    return std::string(line_of(text, line_start));
+  };
+  for (Diagnostic& diagnostic : found_) {
+    for (RelatedPlace& place : diagnostic.related) {
+      if (place.text != SourceText::kNone && place.line > 0)
+        place.source_line = source_line(place.text, place.line);
+    }
+    if (diagnostic.text == SourceText::kNone || diagnostic.line <= 0)
+      continue;
+    diagnostic.source_line = source_line(diagnostic.text, diagnostic.line);
   }
   apply_severity_policy(found_, covered_);
   // Errors before warnings and notes at the same place.
@@ -261,6 +269,21 @@ CheckOutcome Checker::outcome() {
            std::make_tuple(text_order(b.text), b.line, b.column, b.severity);
   });
   CheckOutcome result;
+  for (const Diagnostic& diagnostic : found_) {
+    switch (diagnostic.severity) {
+      case Severity::kError:
+        ++result.found.errors;
+        break;
+      case Severity::kWarning:
+        ++result.found.warnings;
+        break;
+      case Severity::kNote:
+        ++result.found.notes;
+        break;
+    }
+  }
+  result.stopped = too_many();
+  result.folded = fold_repeated(found_);
   if (found_.size() > kMostDiagnostics) {
     result.left_out = found_.size() - kMostDiagnostics;
     found_.resize(kMostDiagnostics);

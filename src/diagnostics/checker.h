@@ -24,12 +24,28 @@ struct CheckedScenario {
   std::int32_t write_line_data = 1;
 };
 
+struct DiagnosticCounts {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+  std::size_t notes = 0;
+};
+
 struct CheckOutcome {
-  // Sorted by text (line, then run), line and column; at most
-  // kMostDiagnostics.
+  // Those shown, sorted by text (line, then run), line and column; at most
+  // kMostDiagnostics. Repeated warnings and notes of one kind beyond the
+  // first few are told by one note of id "repeated_diagnostics"
+  // (repeated_diagnostics.h).
   std::vector<Diagnostic> diagnostics;
-  // How many more there were beyond those.
+  // Every diagnostic found, those folded and those left out included (the
+  // notes that tell of folded ones not).
+  DiagnosticCounts found;
+  // How many were folded into such notes.
+  std::size_t folded = 0;
+  // How many more there were beyond those shown.
   std::size_t left_out = 0;
+  // The check stopped once it had found more than kMostDiagnostics: the
+  // texts may hold more than were found.
+  bool stopped = false;
 };
 
 // Every error the compile would record, each with its place, including

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics/checker.h"
+#include "diagnostics/italian_numbers.h"
 #include "diagnostics/keyword_suggestion.h"
 
 namespace scenario::diagnostics {
@@ -35,11 +36,34 @@ TEST(ExplainRecordedCode, TellsTheLastCodeTheCompileRecords) {
   EXPECT_EQ(explained->line, 5);
   EXPECT_EQ(explained->column, 22);
   EXPECT_EQ(explained->message,
-            "la cella 41 (km 2+050) del cartello è già occupata dal cartello con testo della riga "
-            "4 del testo della linea");
+            "il cartello a 2000 m va nella cella 41 (km 2+050), già occupata dal cartello con "
+            "testo della riga 4 del testo della linea");
   EXPECT_FALSE(explain_recorded_code(
                    {"[generale]\r\nlunghezza percorso, 10000\r\n[fine]\r\n", run, "L", "1"})
                    .has_value());
+}
+
+// "dopo gli 11", "dei 17": the article of the number as it is read.
+TEST(ItalianNumbers, TheArticleOfANumberAsItIsRead) {
+  for (const auto& [n, article] :
+       std::initializer_list<std::pair<std::int64_t, const char*>>{{2, "i 2"},
+                                                                   {17, "i 17"},
+                                                                   {8, "gli 8"},
+                                                                   {11, "gli 11"},
+                                                                   {80, "gli 80"},
+                                                                   {88, "gli 88"},
+                                                                   {800, "gli 800"},
+                                                                   {8000, "gli 8000"},
+                                                                   {11000, "gli 11000"},
+                                                                   {110, "i 110"},
+                                                                   {1000, "i 1000"},
+                                                                   {18, "i 18"},
+                                                                   {0, "i 0"},
+                                                                   {-8, "i -8"}}) {
+    EXPECT_EQ(the_many(n), article);
+  }
+  EXPECT_EQ(of_the_many(11), "degli 11");
+  EXPECT_EQ(of_the_many(17), "dei 17");
 }
 
 }  // namespace

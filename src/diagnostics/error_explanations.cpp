@@ -4,6 +4,8 @@
 #include <string>
 
 #include "compiler/error_codes.h"
+#include "diagnostics/entry_reference.h"
+#include "diagnostics/italian_numbers.h"
 #include "diagnostics/occupants.h"
 #include "records/kilometre_text.h"
 #include "records/track_geometry.h"
@@ -30,6 +32,13 @@ std::string metres(std::int64_t value) {
 
 std::string km(std::int64_t value) {
   return "km " + records::kilometre_text(value);
+}
+
+// The multiple of `unit` nearest to `value`, the larger of two as near.
+std::int64_t nearest_multiple(std::int64_t value, std::int64_t unit) {
+  const std::int64_t below =
+      value >= 0 ? value / unit * unit : -((-value + unit - 1) / unit * unit);
+  return value - below < below + unit - value ? below : below + unit;
 }
 
 // "di un campo a 8 bit (da 0 a 255)", from the reader's own words for the
@@ -88,6 +97,48 @@ class Explainer {
     result_.diagnostic = with_code(at_field(pass_, traced.text, field));
     result_.blamed_entry = entry;
   }
+  // Tells where the occupant of `cell` came from, as it stood when this
+  // entry began.
+  void relate_occupant(std::int64_t cell, int before_entry) {
+    std::optional<RelatedPlace> place = occupant_place(pass_, cell, before_entry);
+    if (!place)
+      return;
+    for (const RelatedPlace& known : result_.diagnostic.related) {
+      if (known.text == place->text && known.line == place->line && known.column == place->column)
+        return;
+    }
+    if (place->text == result_.diagnostic.text && place->line == result_.diagnostic.line &&
+        place->column == result_.diagnostic.column)
+      return;  // the row pointed at itself
+    result_.diagnostic.related.push_back(std::move(*place));
+  }
+  // Offers to write value i of the entry as the multiple of `unit` nearest
+  // to what it holds.
+  void offer_multiple(std::size_t i, std::int64_t unit) {
+    const std::optional<std::int64_t> read = value(i);
+    if (!read || entry_ == nullptr || i >= entry_->values.size())
+      return;
+    const std::string mended = number(nearest_multiple(*read, unit));
+    result_.diagnostic.fixes.push_back(
+        {"scrivi " + mended, {replacing(entry_->text, entry_->values[i], mended)}});
+  }
+  // Where the author put the entry: "a 2300 m", as written.
+  std::string written_at() const {
+    if (entry_ == nullptr || entry_->values.empty())
+      return "";
+    return "a " + std::string(text::trimmed(entry_->values.front().raw)) + " m";
+  }
+  // The slot the station being compiled fills: the next after the
+  // stations the run stored before it.
+  int station_slot() const {
+    int stations = 0;
+    for (int i = 0; i < code_.entry; ++i) {
+      const TracedEntry& traced = pass_.trace.entries[static_cast<std::size_t>(i)];
+      if (traced.text == SourceText::kRun && traced.kind.keyword == "stazione" && traced.ended)
+        ++stations;
+    }
+    return stations + 1;
+  }
   Diagnostic with_code(Diagnostic diagnostic) const {
     diagnostic.severity = Severity::kError;
     diagnostic.code = code_.state.error_code;
@@ -115,8 +166,9 @@ class Explainer {
 
 void Explainer::taken_cell(std::int64_t cell, const std::string& what) {
   point_at_value(0);
-  message_ =
-      cell_named(cell) + " " + what + " è già occupata " + occupied_by(pass_, cell, code_.entry);
+  message_ = what + " " + written_at() + " va nella " + cell_named(cell).substr(3) +
+             ", già occupata " + occupied_by(pass_, cell, code_.entry);
+  relate_occupant(cell, code_.entry);
 }
 
 void Explainer::slow_section_cell() {
@@ -127,30 +179,36 @@ void Explainer::slow_section_cell() {
   row.f_ta = static_cast<std::int32_t>(value_or(4, 0));
   const run::SlowSectionCells at(row);
   point_at_value(0);
+  const std::string section = "del rallentamento " + written_at();
   switch (code_.state.error_code) {
     case compiler::kErrorWarningPointTaken:
-      message_ = "il punto di avviso del rallentamento, 1200 m prima del suo inizio, cade nella " +
+      message_ = "il punto di avviso " + section + ", 1200 m prima del suo inizio, va nella " +
                  cell_named(at.warning).substr(3) + ", già occupata " +
                  occupied_by(pass_, at.warning, code_.entry);
+      relate_occupant(at.warning, code_.entry);
       break;
     case compiler::kErrorSlowStartTaken:
-      message_ = cell_named(at.start) + " dell'inizio del rallentamento è già occupata " +
-                 occupied_by(pass_, at.start, code_.entry);
+      message_ = "l'inizio " + section + " va nella " + cell_named(at.start).substr(3) +
+                 ", già occupata " + occupied_by(pass_, at.start, code_.entry);
+      relate_occupant(at.start, code_.entry);
       break;
     case compiler::kErrorSlowEndTaken:
-      message_ = cell_named(at.end) + " della fine del rallentamento (" +
-                 metres(std::int64_t{row.x} + row.l) + ") è già occupata " +
+      message_ = "la fine " + section + " lungo " + metres(row.l) + ", a " +
+                 metres(std::int64_t{row.x} + row.l) + ", va nella " +
+                 cell_named(at.end).substr(3) + ", già occupata " +
                  occupied_by(pass_, at.end, code_.entry);
+      relate_occupant(at.end, code_.entry);
       break;
     case compiler::kErrorPreWarningTaken:
       for (std::int64_t i = 0; i < 4; ++i) {
         const std::int64_t cell = at.first_pre_warning - i;
         const TracedPlacement* before = pass_.trace.occupant_before(cell, code_.entry);
         if (before != nullptr || !records::is_free(pass_.records.cells[cell])) {
-          message_ = "le quattro celle di preavviso del rallentamento (da " +
+          message_ = "le quattro celle di preavviso " + section + " (da " +
                      number(at.first_pre_warning) + " a " + number(at.first_pre_warning - 3) +
-                     ") non sono tutte libere: " + cell_named(cell) + " è occupata " +
+                     ") non sono tutte libere: " + cell_named(cell) + " è già occupata " +
                      occupied_by(pass_, cell, code_.entry);
+          relate_occupant(cell, code_.entry);
           break;
         }
       }
@@ -167,8 +225,12 @@ void Explainer::beyond_track() {
   const std::int32_t margin = station ? kStationRangeMargin : records::kItemRangeMargin;
   const std::int64_t position = code_.state.error_position;
   const std::optional<std::int32_t> length = pass_.line_length();
-  message_ = "la voce a " + km(position) + " sta oltre la fine del binario: (" + number(position) +
-             " + " + number(margin) + ") / 50 supera l'ultima cella, " + number(pass_.last_cell());
+  const std::string item =
+      entry_ != nullptr
+          ? "la voce " + keyword(*entry_) + " a " + metres(position) + " (" + km(position) + ")"
+          : "la voce a " + metres(position) + " (" + km(position) + ")";
+  message_ = item + " sta oltre la fine del binario: (" + number(position) + " + " +
+             number(margin) + ") / 50 supera l'ultima cella, " + number(pass_.last_cell());
   if (length)
     message_ += " (la linea è lunga " + metres(*length) + " e il binario prosegue per " +
                 metres(records::kTrackBeyondLine) + ")";
@@ -178,25 +240,45 @@ void Explainer::beyond_track() {
     message_ += "; qui finisce la lettura del testo della corsa";
 }
 
+// The area of a station must start 350 m or more after the end of the
+// area of the station before it: said as the gap, the overlap, or the two
+// stations out of order, never as a negative distance.
 void Explainer::station_spacing() {
   point_at_value(0);
-  // The station's slot is the next after those stored so far.
-  int stations = 0;
+  const int slot_index = station_slot();
   int previous = -1;
   for (int i = 0; i < code_.entry; ++i) {
     const TracedEntry& traced = pass_.trace.entries[static_cast<std::size_t>(i)];
-    if (traced.text == SourceText::kRun && traced.kind.keyword == "stazione" && traced.ended) {
-      ++stations;
+    if (traced.text == SourceText::kRun && traced.kind.keyword == "stazione" && traced.ended)
       previous = i;
-    }
   }
-  const records::TableRecord& slot = pass_.records.header[static_cast<std::size_t>(stations + 1)];
-  const records::TableRecord& before = pass_.records.header[static_cast<std::size_t>(stations)];
-  message_ = "l'area della stazione (da " + metres(slot.long_a) + " a " + metres(slot.long_b) +
-             ") inizia " + metres(std::int64_t{slot.long_a} - before.long_b) +
-             " dopo la fine dell'area della stazione " + text::quoted_text(before.text) +
-             (previous >= 0 ? " " + entry_place(pass_, previous) : std::string()) + " (da " +
-             metres(before.long_a) + " a " + metres(before.long_b) + "): ne servono almeno 350";
+  const records::TableRecord& slot = pass_.records.header[static_cast<std::size_t>(slot_index)];
+  const records::TableRecord& before =
+      pass_.records.header[static_cast<std::size_t>(slot_index - 1)];
+  const std::string area = "l'area della stazione " + written_at() + " (da " + metres(slot.long_a) +
+                           " a " + metres(slot.long_b) + ")";
+  const std::string other = "l'area della stazione " + text::quoted_text(before.text) +
+                            (previous >= 0 ? " " + entry_place(pass_, previous) : std::string()) +
+                            " (da " + metres(before.long_a) + " a " + metres(before.long_b) + ")";
+  const std::int64_t gap = std::int64_t{slot.long_a} - before.long_b;
+  if (slot.long_c < before.long_c) {
+    message_ = "la stazione " + written_at() + " viene dopo la stazione " +
+               text::quoted_text(before.text) + " a " + metres(before.long_c) +
+               ": le stazioni vanno nell'ordine in cui il treno le raggiunge, e " + area +
+               " deve iniziare almeno 350 m dopo la fine dell'" + other.substr(2);
+  } else if (gap < 0) {
+    message_ = area + " si sovrappone per " + metres(-gap) + " all'" + other.substr(2) +
+               ": tra le due aree ne servono almeno 350 m";
+  } else {
+    message_ = area + " inizia " + metres(gap) + " dopo la fine dell'" + other.substr(2) +
+               ": ne servono almeno 350";
+  }
+  if (previous >= 0) {
+    result_.diagnostic.related.push_back(
+        related_at(pass_, SourceText::kRun, position_field(pass_, previous),
+                   "la stazione " + text::quoted_text(before.text) + " a " + metres(before.long_c) +
+                       ", con l'area da " + metres(before.long_a) + " a " + metres(before.long_b)));
+  }
 }
 
 void Explainer::kilometric_reference() {
@@ -212,6 +294,9 @@ void Explainer::kilometric_reference() {
         message_ = "il " + std::string(v == 0 ? "primo" : "secondo") +
                    " valore della progressiva chilometrica, " + number(*read) +
                    ", non è multiplo di 50";
+        const std::string mended = number(nearest_multiple(*read, records::kMetresPerCell));
+        result_.diagnostic.fixes.push_back(
+            {"scrivi " + mended, {replacing(traced.text, traced.values[v], mended)}});
         result_.blamed_entry = -1;  // found at the very end: nothing behind it
         return;
       }
@@ -233,6 +318,8 @@ void Explainer::finishing_code() {
                  number(cell - 2) + ") è libera o è un punto di abbattimento: vi stanno " +
                  occupant_of(pass_, cell - 1) + " e " + occupant_of(pass_, cell - 2) +
                  "; il segnale sta entro 20 celle prima del punto di avviso di un rallentamento";
+      relate_occupant(cell - 1, -1);
+      relate_occupant(cell - 2, -1);
       break;
     case compiler::kErrorWindowTaken: {
       point_at_entry(owner, 0);
@@ -254,6 +341,8 @@ void Explainer::finishing_code() {
                 " celle prima dell'inizio) sono occupate: " + occupant_of(pass_, cell - nearest) +
                 ", " + occupant_of(pass_, cell - nearest - 1) + ", " +
                 occupant_of(pass_, cell - farthest);
+        for (int back = nearest; back <= farthest; ++back)
+          relate_occupant(cell - back, -1);
         break;
       }
       message_ =
@@ -273,6 +362,9 @@ void Explainer::finishing_code() {
         message_ = "il primo segnale dopo la fine del rallentamento (" + cell_named(signal) +
                    ") non trova posto per un punto di abbattimento davanti a sé: vi stanno " +
                    occupant_of(pass_, signal - 1) + " e " + occupant_of(pass_, signal - 2);
+        relate_occupant(signal, -1);
+        relate_occupant(signal - 1, -1);
+        relate_occupant(signal - 2, -1);
         break;
       }
       // Along the section: the nearest section start behind the cell.
@@ -285,6 +377,8 @@ void Explainer::finishing_code() {
                  cell_named(cell).substr(3) + ": vi stanno " + occupant_of(pass_, cell) + ", " +
                  occupant_of(pass_, cell - 1) + " e " + occupant_of(pass_, cell + 1) +
                  "; lungo il resto del rallentamento non ne sono posti altri";
+      for (const std::int64_t around : {cell, cell - 1, cell + 1})
+        relate_occupant(around, -1);
       break;
     }
     case compiler::kErrorSectionEndMissing:
@@ -308,6 +402,7 @@ void Explainer::stamp_conflict(bool identification) {
              std::string(identification ? "il codice d'identificazione" : "il timbro di formato") +
              ", ma " + field + " vale " + number(identification ? first.value_b : first.value_a) +
              ": vi sta " + occupant_of(pass_, 1) + "; nessun file binario sarebbe scritto";
+  relate_occupant(1, -1);
   result_.blamed_entry = owner;
 }
 
@@ -392,14 +487,15 @@ void Explainer::failure() {
   if (caught.reason == Reason::kPastEnd) {
     point_at_keyword();
     message_ = "il testo finisce prima della fine della voce " + kind + ": ha " + number(read) +
-               (read == 1 ? " valore" : " valori") + " dei " + number(total) + " che le servono";
+               (read == 1 ? " valore" : " valori") + " " +
+               of_the_many(static_cast<std::int64_t>(total)) + " che le servono";
     return;
   }
   const TracedField& failed = entry_->values.back();
-  const text::ValueField& meaning = entry_->kind.values[read - 1];
+  const text::ValueField& expected = entry_->kind.values[read - 1];
   if (caught.reason == Reason::kTextTooLong) {
     point_at_value(read - 1);
-    message_ = "il " + std::string(meaning.meaning) + " è lungo " + number(failed.raw.size()) +
+    message_ = "il " + field_named(expected) + " è lungo " + number(failed.raw.size()) +
                " byte, oltre i 65535 che il file della tabella può contenere";
     return;
   }
@@ -413,17 +509,19 @@ void Explainer::failure() {
     message_ =
         "la voce " + kind + " ha " + number(on_own_line) +
         (on_own_line == 1 ? " valore" : " valori") + " sulla sua riga, ne servono " +
-        number(total) + ": il valore " + std::string(meaning.meaning) +
-        " è stato letto alla riga " + number(failed.span.line) + ", dove c'è " +
-        text::quoted_text(failed.raw) +
+        number(total) + ": il valore " + field_named(expected) + " è stato letto alla riga " +
+        number(failed.span.line) + ", dove c'è " + text::quoted_text(failed.raw) +
         (caught.reason == Reason::kNotANumber ? ", che non è un numero"
                                               : ", fuori dai limiti " + field_range(caught.what));
+    result_.diagnostic.related.push_back(
+        related_at(pass_, entry_->text, failed,
+                   "qui è stato letto il valore " + field_named(expected) + " della voce " + kind));
     return;
   }
   const std::string what = caught.reason == Reason::kNotANumber
-                               ? "atteso un numero (" + std::string(meaning.meaning) +
-                                     "), trovato " + text::quoted_text(failed.raw)
-                               : std::string(meaning.meaning) + " vale " + failed.raw +
+                               ? "atteso un numero (" + field_named(expected) + "), trovato " +
+                                     text::quoted_text(failed.raw)
+                               : field_named(expected) + " vale " + failed.raw +
                                      ", fuori dai limiti " + field_range(caught.what);
   point_at_value(read - 1);
   message_ = what;
@@ -451,31 +549,38 @@ ExplainedCode Explainer::explain() {
       point_at_value(0);
       message_ = "l'inizio della ripetizione segnali, " + metres(value_or(0, 0)) +
                  ", non è multiplo di 50";
+      offer_multiple(0, records::kMetresPerCell);
       break;
     case compiler::kErrorRepetitionEnd:
       point_at_value(1);
       message_ =
           "la fine della ripetizione segnali, " + metres(value_or(1, 0)) + ", non è multipla di 50";
+      offer_multiple(1, records::kMetresPerCell);
       break;
     case compiler::kErrorRepetitionCodes:
       point_at_keyword();
       message_ = "la parola chiave " + keyword(*entry_) +
                  " non dice quanti codici ha la ripetizione segnali: deve contenere 4 o 9, come "
                  "\"ripetizione segnali 4 codici\"";
+      for (const char* written : {"ripetizione segnali 4 codici", "ripetizione segnali 9 codici"}) {
+        result_.diagnostic.fixes.push_back(
+            {std::string("scrivi \"") + written + "\"",
+             {replacing(entry_->text, keyword_field(*entry_), written)}});
+      }
       break;
     case compiler::kErrorSignBoardCell:
-      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "del cartello");
+      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "il cartello");
       break;
     case compiler::kErrorSpeedIndicatorCell:
       taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))),
-                 "dell'indicatore di velocità");
+                 "l'indicatore di velocità");
       break;
     case compiler::kErrorSignalCellTaken:
-      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "del segnale");
+      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "il segnale");
       break;
     case compiler::kErrorAbatementCellTaken:
       taken_cell(records::stretch_first_cell(static_cast<double>(value_or(0, 0))),
-                 "del punto di abbattimento");
+                 "il punto di abbattimento");
       break;
     case compiler::kErrorWarningPointTaken:
     case compiler::kErrorSlowStartTaken:
@@ -486,11 +591,13 @@ ExplainedCode Explainer::explain() {
     case compiler::kErrorStationPosition:
       point_at_value(0);
       message_ = "la posizione della stazione, " + metres(position) + ", non è multipla di 50";
+      offer_multiple(0, records::kMetresPerCell);
       break;
     case compiler::kErrorStationLength:
       point_at_value(2);
       message_ = "la lunghezza dell'area della stazione, " + metres(value_or(2, 0)) +
                  ", non è multipla di 100";
+      offer_multiple(2, 2 * records::kMetresPerCell);
       break;
     case compiler::kErrorStationsReachBoardTexts: {
       point_at_keyword();
@@ -509,12 +616,16 @@ ExplainedCode Explainer::explain() {
     case compiler::kErrorStationSpacing:
       station_spacing();
       break;
-    case compiler::kErrorStationAtLineStart:
+    case compiler::kErrorStationAtLineStart: {
       point_at_value(0);
-      message_ =
-          "l'area della stazione finisce entro i primi 100 m: la sua cella di fermata "
-          "cadrebbe nella cella 1 o prima";
+      const records::TableRecord& slot =
+          pass_.records.header[static_cast<std::size_t>(station_slot())];
+      message_ = "l'area della stazione " + written_at() + " (da " + metres(slot.long_a) + " a " +
+                 metres(slot.long_b) +
+                 ") finisce entro i primi 100 m: la sua cella di fermata cadrebbe nella cella 1 o "
+                 "prima";
       break;
+    }
     case compiler::kErrorKilometricReference:
       kilometric_reference();
       break;
@@ -601,11 +712,16 @@ ExplainedCode Explainer::explain() {
                  " (avviso e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a " +
                  number(pass_.last_cell());
       break;
-    case compiler::kErrorStationStopOutsideCells:
+    case compiler::kErrorStationStopOutsideCells: {
       point_at_value(0);
-      message_ = "la cella di fermata della stazione cadrebbe oltre l'ultima cella, " +
-                 number(pass_.last_cell());
+      const records::TableRecord& slot =
+          pass_.records.header[static_cast<std::size_t>(station_slot())];
+      message_ = "la cella di fermata della stazione " + written_at() + ", con l'area fino a " +
+                 metres(slot.long_b) + ", cadrebbe nella cella " +
+                 number(records::rounded_cell(records::in_cells(slot.long_b) - 1)) +
+                 ", oltre l'ultima cella, " + number(pass_.last_cell());
       break;
+    }
     case compiler::kErrorAbatementOutsideCells:
       point_at_value(0);
       message_ =

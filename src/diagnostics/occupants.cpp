@@ -2,6 +2,7 @@
 
 #include "records/kilometre_text.h"
 #include "records/track_geometry.h"
+#include "text/keyword_match.h"
 
 namespace scenario::diagnostics {
 namespace {
@@ -85,6 +86,29 @@ std::string occupied_by(const Pass& pass, std::int64_t cell, int before_entry) {
 
 std::string occupant_of(const Pass& pass, std::int64_t cell, int before_entry) {
   return occupant(pass, cell, before_entry, false);
+}
+
+std::optional<RelatedPlace> occupant_place(const Pass& pass, std::int64_t cell, int before_entry) {
+  const TracedPlacement* placement = before_entry >= 0
+                                         ? pass.trace.occupant_before(cell, before_entry)
+                                         : pass.trace.occupant(cell);
+  if (placement == nullptr)
+    return std::nullopt;
+  const int owner =
+      placement->entry >= 0 ? placement->entry : owner_entry(pass, placement->for_cell);
+  if (owner < 0)
+    return std::nullopt;
+  const TracedEntry& traced = pass.trace.entries[static_cast<std::size_t>(owner)];
+  const TracedField& position = position_field(pass, owner);
+  const std::string at = " a " + std::string(text::trimmed(position.raw)) + " m";
+  std::string message;
+  if (placement->entry >= 0) {
+    message = std::string(words_of(placement->type).plain) + at + " occupa " + cell_named(cell);
+  } else {
+    message = "la passata finale ha posto nella " + cell_named(cell).substr(3) +
+              " un punto di abbattimento per il rallentamento" + at;
+  }
+  return related_at(pass, traced.text, position, std::move(message));
 }
 
 std::string cell_named(std::int64_t cell) {

@@ -108,6 +108,36 @@ Diagnostic at_text_start(const Pass& pass, records::SourceText text) {
   return diagnostic;
 }
 
+RelatedPlace related_at(const Pass& pass, records::SourceText text, const TracedField& field,
+                        std::string message) {
+  RelatedPlace place;
+  place.text = text;
+  place.line = field.span.line;
+  place.column = field.span.first_column;
+  place.end_column = field.span.last_column;
+  place.source_line = std::string(line_of(pass.text_of(text), field.span));
+  place.message = std::move(message);
+  return place;
+}
+
+TextEdit replacing(records::SourceText text, const TracedField& field, std::string new_text) {
+  TextEdit edit;
+  edit.text = text;
+  edit.line = field.span.line;
+  edit.column = field.span.first_column;
+  edit.end_line = field.span.line;
+  edit.end_column = field.span.last_column;
+  edit.new_text = std::move(new_text);
+  return edit;
+}
+
+const TracedField& position_field(const Pass& pass, int entry) {
+  const TracedEntry& traced = pass.trace.entries[static_cast<std::size_t>(entry)];
+  if (!traced.values.empty())
+    return traced.values.front();
+  return pass.trace.keywords[static_cast<std::size_t>(traced.keyword)].field;
+}
+
 std::optional<std::int64_t> number_of(std::string_view raw) {
   raw = text::trimmed(raw);
   if (raw.empty())

@@ -51,6 +51,17 @@ Diagnostic at_field(const Pass& pass, records::SourceText text, const TracedFiel
 // A diagnostic pointing at the first column of line 1 of `text`.
 Diagnostic at_text_start(const Pass& pass, records::SourceText text);
 
+// A related place at `field` of `text`.
+RelatedPlace related_at(const Pass& pass, records::SourceText text, const TracedField& field,
+                        std::string message);
+
+// An edit replacing `field` of `text` with `new_text` (Windows-1252 bytes).
+TextEdit replacing(records::SourceText text, const TracedField& field, std::string new_text);
+
+// The field that tells where entry `entry` stands: its first value (the
+// position of every item), or its keyword field when it read none.
+const TracedField& position_field(const Pass& pass, int entry);
+
 // The place of the bytes [begin, end) of `text`, lines counted as the field
 // reader counts them (a line ends at CR LF, LF or CR).
 text::FieldSpan span_at(std::string_view text, std::size_t begin, std::size_t end);

@@ -72,6 +72,7 @@ void apply_severity_policy(std::vector<Diagnostic>& found,
     const auto error = at_same_field(diagnostic);
     if (error != found.end() && error->id == tool_error_id::kUnreadRow && !error->suggestion) {
       error->suggestion = diagnostic.suggestion;
+      error->fixes = diagnostic.fixes;
       error->message += "; forse \"" + *diagnostic.suggestion + "\"?";
     }
   }

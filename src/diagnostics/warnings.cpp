@@ -1,9 +1,13 @@
 #include "diagnostics/warnings.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "diagnostics/entry_reference.h"
+#include "diagnostics/italian_numbers.h"
 #include "diagnostics/keyword_suggestion.h"
 #include "diagnostics/occupants.h"
 #include "line/line_compiler.h"
@@ -88,16 +92,18 @@ class Warnings {
       return std::nullopt;
     return number_of(entry.values[i].raw);
   }
-  void warn(SourceText text, const TracedField& field, std::string_view id, std::string message,
-            std::optional<std::string> suggestion = std::nullopt,
-            Severity severity = Severity::kWarning) {
+  Diagnostic& warn(SourceText text, const TracedField& field, std::string_view id,
+                   std::string message, std::optional<std::string> suggestion = std::nullopt,
+                   Severity severity = Severity::kWarning) {
     Diagnostic diagnostic = at_field(pass_, text, field);
     diagnostic.severity = severity;
     diagnostic.id = std::string(id);
     diagnostic.message = std::move(message);
     diagnostic.suggestion = std::move(suggestion);
     out_.push_back(std::move(diagnostic));
+    return out_.back();
   }
+
   const TracedField& at_value(const TracedEntry& entry, std::size_t i) const {
     return i < entry.values.size() ? entry.values[i] : keyword_field(entry);
   }
@@ -154,11 +160,16 @@ void Warnings::value_counts() {
                    std::to_string(first_elsewhere->span.line) + " (" +
                    text::quoted_text(trimmed(first_elsewhere->raw)) + "), che così va perduta";
       } else {
-        message += "il valore " + std::string(entry.kind.values[index].meaning) +
+        message += "il valore " + field_named(entry.kind.values[index]) +
                    " è stato letto dalla riga " + std::to_string(first_elsewhere->span.line) +
                    " (" + text::quoted_text(first_elsewhere->raw) + ")";
       }
-      warn(entry.text, keyword, warning_id::kMissingValues, message);
+      warn(entry.text, keyword, warning_id::kMissingValues, message)
+          .related.push_back(related_at(pass_, entry.text, *first_elsewhere,
+                                        is_name ? "qui il nome della stazione"
+                                                : "qui il valore " +
+                                                      field_named(entry.kind.values[index]) +
+                                                      " della voce " + kind_of(entry)));
       continue;
     }
     if (!last_of_field)
@@ -169,10 +180,34 @@ void Warnings::value_counts() {
     const TracedKeyword& following = pass_.trace.keywords[next];
     if (following.text != entry.text || following.field.span.line != line)
       continue;
-    warn(entry.text, following.field, warning_id::kExtraValues,
-         "la riga ha valori in più dopo i " + std::to_string(entry.kind.values.size()) +
-             " della voce " + kind_of(entry) + ": " + text::quoted_text(following.field.raw) +
-             " e i campi che seguono sulla riga sono letti come parole chiave");
+    // Everything after the entry's last value up to the line end.
+    const TracedField& last = entry.values.empty() ? keyword : entry.values.back();
+    TextEdit removal;
+    removal.text = entry.text;
+    removal.line = removal.end_line = line;
+    removal.column = last.span.last_column + 1;
+    removal.end_column = static_cast<int>(line_of(pass_.text_of(entry.text), keyword.span).size());
+    const bool alone_after = next + 1 >= pass_.trace.keywords.size() ||
+                             pass_.trace.keywords[next + 1].text != entry.text ||
+                             pass_.trace.keywords[next + 1].field.span.line != line;
+    const std::int64_t count = static_cast<std::int64_t>(entry.kind.values.size());
+    if (alone_after && trimmed(following.field.raw).empty()) {
+      // A comma ending the row: the empty field after it matches no
+      // keyword and has no effect.
+      warn(entry.text, following.field, warning_id::kTrailingComma,
+           "la riga finisce con una virgola dopo " + the_many(count) + " valori della voce " +
+               kind_of(entry) +
+               ": il campo vuoto che segue è letto come parola chiave e non ha "
+               "effetto",
+           std::nullopt, Severity::kNote)
+          .fixes.push_back({"togli la virgola finale", {removal}});
+    } else {
+      warn(entry.text, following.field, warning_id::kExtraValues,
+           "la riga ha valori in più dopo " + the_many(count) + " della voce " + kind_of(entry) +
+               ": " + text::quoted_text(following.field.raw) +
+               " e i campi che seguono sulla riga sono letti come parole chiave")
+          .fixes.push_back({"togli i valori in più", {removal}});
+    }
     quiet_lines_.insert({entry.text, line});
   }
 }
@@ -256,7 +291,13 @@ void Warnings::keyword_fields() {
       message += "; forse " + text::quoted_text(*nearest) + elsewhere + "?";
       suggestion = text::cp1252_to_utf8(*nearest);
     }
-    warn(keyword.text, keyword.field, warning_id::kUnknownKeyword, message, suggestion);
+    Diagnostic& unknown =
+        warn(keyword.text, keyword.field, warning_id::kUnknownKeyword, message, suggestion);
+    // A keyword of the other text would only be out of place here.
+    if (nearest && elsewhere.empty()) {
+      unknown.fixes.push_back({"scrivi " + text::quoted_text(*nearest),
+                               {replacing(keyword.text, keyword.field, *nearest)}});
+    }
   }
 }
 
@@ -275,9 +316,13 @@ void Warnings::empty_numbers() {
         if (side_empty)
           continue;
       }
+      // An empty field ends where it begins: the edit inserts.
+      TracedField empty = entry.values[i];
+      empty.span.first_column = empty.span.last_column + 1;
       warn(entry.text, entry.values[i], warning_id::kEmptyNumber,
-           "il campo " + std::string(entry.kind.values[i].meaning) + " della voce " +
-               kind_of(entry) + " è vuoto e vale 0");
+           "il campo " + field_named(entry.kind.values[i]) + " della voce " + kind_of(entry) +
+               " è vuoto e vale 0")
+          .fixes.push_back({"scrivi 0", {replacing(entry.text, empty, "0")}});
     }
   }
 }
@@ -297,7 +342,11 @@ void Warnings::order_of_gradients_and_curves() {
                  std::to_string(*value(*previous_gradient, 0)) + " m " +
                  entry_place(pass_, previous) +
                  ": le pendenze vanno in ordine di posizione, e la precedente vale così per una "
-                 "sola cella");
+                 "sola cella")
+            .related.push_back(related_at(pass_, SourceText::kLine, at_value(*previous_gradient, 0),
+                                          "la pendenza precedente, a " +
+                                              std::to_string(*value(*previous_gradient, 0)) +
+                                              " m"));
       }
       previous_gradient = &entry;
     }
@@ -312,13 +361,21 @@ void Warnings::order_of_gradients_and_curves() {
                "la curva a " + std::to_string(start) + " m viene dopo quella a " +
                    std::to_string(previous_start) +
                    " m: le curve vanno in ordine di posizione, e questa è applicata solo dal "
-                   "punto in cui il tracciato era arrivato");
+                   "punto in cui il tracciato era arrivato")
+              .related.push_back(related_at(pass_, SourceText::kLine, at_value(*previous_curve, 0),
+                                            "la curva precedente, da " +
+                                                std::to_string(previous_start) + " a " +
+                                                std::to_string(previous_end) + " m"));
         } else if (start < previous_end) {
           warn(SourceText::kLine, at_value(entry, 0), warning_id::kCurveOverlap,
                "la curva a " + std::to_string(start) + " m inizia prima della fine di quella da " +
                    std::to_string(previous_start) + " a " + std::to_string(previous_end) +
                    " m: le curve non si sovrappongono, e questa è applicata solo da " +
-                   std::to_string(previous_end + 1) + " m");
+                   std::to_string(previous_end + 1) + " m")
+              .related.push_back(related_at(pass_, SourceText::kLine, at_value(*previous_curve, 0),
+                                            "la curva precedente, da " +
+                                                std::to_string(previous_start) + " a " +
+                                                std::to_string(previous_end) + " m"));
         }
       }
       previous_curve = &entry;
@@ -348,16 +405,22 @@ void Warnings::positions_and_speeds() {
       warn(entry.text, at_value(entry, 1), warning_id::kSpeedNotMultipleOf5,
            "la velocità " + std::to_string(speed) +
                " km/h non è multipla di 5: la cella la tiene in unità di 5 km/h, come " +
-               std::to_string(kept) + " km/h");
+               std::to_string(kept) + " km/h")
+          .fixes.push_back({"scrivi " + std::to_string(kept),
+                            {replacing(entry.text, at_value(entry, 1), std::to_string(kept))}});
     }
     if (kind == "indicatori_vmax") {
       for (std::size_t i : {1u, 2u, 3u, 5u, 6u, 7u}) {
         const std::optional<std::int64_t> speed = value(entry, i);
         if (speed && *speed % kSpeedUnit != 0) {
+          const std::string kept = std::to_string(
+              static_cast<std::int64_t>(records::round_half_even(*speed / 5.0)) * kSpeedUnit);
           warn(entry.text, at_value(entry, i), warning_id::kSpeedNotMultipleOf5,
                "la velocità " + std::to_string(*speed) +
                    " km/h del cartello non è multipla di 5: il cartello la tiene in unità di 5 "
-                   "km/h");
+                   "km/h")
+              .fixes.push_back(
+                  {"scrivi " + kept, {replacing(entry.text, at_value(entry, i), kept)}});
         }
       }
     }
@@ -420,16 +483,24 @@ void Warnings::signals_after_slow_sections() {
     if (entry < 0)
       continue;
     const TracedEntry& traced = pass_.trace.entries[static_cast<std::size_t>(entry)];
-    warn(traced.text, at_value(traced, 0), warning_id::kSignalWithoutPointAfterSlowOrder,
-         "il primo segnale dopo la fine del rallentamento " + entry_place(pass_, section) +
-             " sta " + std::to_string(signal - end) +
-             " celle dopo la cella di fine, oltre le 12 in cui la passata finale mette un punto "
-             "di abbattimento davanti al primo segnale: questo non lo riceve");
+    Diagnostic& warned =
+        warn(traced.text, at_value(traced, 0), warning_id::kSignalWithoutPointAfterSlowOrder,
+             "il primo segnale dopo la fine del rallentamento " + entry_place(pass_, section) +
+                 " sta " + std::to_string(signal - end) +
+                 " celle dopo la cella di fine, oltre le 12 in cui la passata finale mette un "
+                 "punto di abbattimento davanti al primo segnale: questo non lo riceve");
+    if (section >= 0) {
+      const TracedEntry& slow = pass_.trace.entries[static_cast<std::size_t>(section)];
+      warned.related.push_back(
+          related_at(pass_, slow.text, at_value(slow, 0),
+                     "il rallentamento a " + trimmed(at_value(slow, 0).raw) +
+                         " m, che finisce nella " + cell_named(end).substr(3)));
+    }
   }
 }
 
 void Warnings::general_section() {
-  std::set<std::string_view> seen;
+  std::map<std::string_view, const TracedEntry*> seen;
   for (const TracedEntry& entry : pass_.trace.entries) {
     if (entry.text != SourceText::kLine)
       continue;
@@ -437,9 +508,13 @@ void Warnings::general_section() {
                                      [&](const std::string& k) { return k == entry.kind.keyword; });
     if (!general)
       continue;
-    if (!seen.insert(entry.kind.keyword).second) {
+    const auto [first, inserted] = seen.emplace(entry.kind.keyword, &entry);
+    if (!inserted) {
       warn(SourceText::kLine, keyword_field(entry), warning_id::kDuplicateGeneralEntry,
-           "la voce " + kind_of(entry) + " compare più di una volta: vale l'ultima");
+           "la voce " + kind_of(entry) + " compare più di una volta: vale l'ultima")
+          .related.push_back(
+              related_at(pass_, SourceText::kLine, keyword_field(*first->second),
+                         "la voce " + kind_of(entry) + " compare qui la prima volta"));
     }
   }
   const bool run_has_keywords =
@@ -526,6 +601,26 @@ void add_encoding_warning(const Pass& pass, SourceText text, std::string_view by
                        "\"; i testi sono in Windows-1252 (con --encoding utf-8 il testo è "
                        "convertito)";
   diagnostic.suggestion = "--encoding utf-8";
+  // Every character of more than one byte written as its Windows-1252 byte,
+  // when the code page holds each of them.
+  Fix converted{"converti il testo da UTF-8 a Windows-1252", {}};
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = text::utf8_sequence(bytes, i)->length;
+    if (length > 1) {
+      TracedField character;
+      character.span = span_at(bytes, i, i + length);
+      try {
+        converted.edits.push_back(
+            replacing(text, character, text::utf8_to_cp1252(bytes.substr(i, length))));
+      } catch (const std::invalid_argument&) {
+        converted.edits.clear();
+        break;
+      }
+    }
+    i += length;
+  }
+  if (!converted.edits.empty())
+    diagnostic.fixes.push_back(std::move(converted));
   out.push_back(std::move(diagnostic));
 }
 

@@ -15,6 +15,7 @@ inline constexpr std::string_view kUnknownKeyword = "unknown_keyword";
 inline constexpr std::string_view kKeywordOutOfPlace = "keyword_out_of_place";
 inline constexpr std::string_view kMissingValues = "missing_values";
 inline constexpr std::string_view kExtraValues = "extra_values";
+inline constexpr std::string_view kTrailingComma = "trailing_comma";
 inline constexpr std::string_view kEmptyNumber = "empty_number";
 inline constexpr std::string_view kDisabledEntry = "disabled_entry";
 inline constexpr std::string_view kDuplicateGeneralEntry = "duplicate_general_entry";
@@ -33,6 +34,7 @@ inline constexpr std::string_view kSuspiciousStationName = "suspicious_station_n
 inline constexpr std::string_view kCommentBecomesEntry = "comment_becomes_entry";
 inline constexpr std::string_view kUtf8Text = "utf8_text";
 inline constexpr std::string_view kRunCheckedWithoutTrack = "run_checked_without_track";
+inline constexpr std::string_view kRepeatedDiagnostics = "repeated_diagnostics";
 }  // namespace warning_id
 
 // Every warning and note about the texts of a pass that compiled without a

@@ -60,10 +60,52 @@ EntryOutcome read_signal_repetition(LineCompilation& line) {
   return EntryOutcome::kGoOn;
 }
 
-constexpr text::ValueField kLength[] = {{"lunghezza del percorso in m"}};
-constexpr text::ValueField kReference[] = {{"primo valore"}, {"secondo valore"}, {"terzo valore"}};
-constexpr text::ValueField kBackground[] = {{"valore"}};
-constexpr text::ValueField kRepetition[] = {{"inizio in m"}, {"fine in m"}};
+constexpr text::ValueField kLength[] = {
+    {.name = "lunghezza del percorso",
+     .unit = "m",
+     .range = "da 0 a 1000000 (errore 1 oltre, 202 se negativa)",
+     .becomes = "tabella, slot 84 long_b; crea il binario: una cella ogni 50 m, dalla 0 alla "
+                "round((lunghezza + 7000) / 50), e il tracciato fino a lunghezza + 7000 m"},
+};
+constexpr text::ValueField kReference[] = {
+    {.name = "primo valore",
+     .range = "multiplo di 50 (errore 2, detto alla fine del testo della corsa)",
+     .becomes = "tabella, long_a di uno degli slot da 81 a 83: le tre progressive chilometriche "
+                "vanno in ordine decrescente del primo valore (con i primi valori a somma 0, "
+                "secondo il secondo valore; senza un ordine, tutte a 0)"},
+    {.name = "secondo valore",
+     .range = "multiplo di 50 (errore 2, detto alla fine del testo della corsa)",
+     .becomes = "long_b dello stesso slot, con 100 in più quando il terzo valore è 1"},
+    {.name = "terzo valore",
+     .range = "intero a 32 bit",
+     .becomes = "long_c dello stesso slot; 1 aggiunge 100 al secondo valore"},
+};
+constexpr text::ValueField kBackgroundOne[] = {
+    {.name = "valore",
+     .range = "intero a 32 bit",
+     .becomes = "tabella, slot 85 long_a, per il simulatore; la compilazione non lo usa"},
+};
+constexpr text::ValueField kBackgroundTwo[] = {
+    {.name = "valore",
+     .range = "intero a 32 bit",
+     .becomes = "tabella, slot 85 long_c, per il simulatore; la compilazione non lo usa"},
+};
+constexpr text::ValueField kBackgroundThree[] = {
+    {.name = "valore",
+     .range = "intero a 32 bit",
+     .becomes = "tabella, slot 85 long_b, per il simulatore; la compilazione non lo usa"},
+};
+constexpr text::ValueField kRepetition[] = {
+    {.name = "inizio",
+     .unit = "m",
+     .range = "multiplo di 50 (errore 3)",
+     .becomes = "tabella, slot 86 long_a: dove inizia la ripetizione segnali"},
+    {.name = "fine",
+     .unit = "m",
+     .range = "multiplo di 50 (errore 4); 0 la spegne",
+     .becomes = "tabella, slot 86 long_b; il numero di codici, la cifra 4 o 9 della parola "
+                "chiave (errore 5 senza), va in long_c, 0 quando la fine è 0"},
+};
 
 // The length is found in any letter case, the other entries only as
 // written.
@@ -79,13 +121,13 @@ constexpr std::array<text::EntryKind<LineCompilation>, 8> kGeneralEntries = {{
      {"progressiva chilometrica uno", kReference},
      read_kilometric_reference<records::kKilometricSlotUno>},
     {{"sfondo", "uno", false},
-     {"sfondo uno", kBackground},
+     {"sfondo uno", kBackgroundOne},
      read_background<&records::TableRecord::long_a>},
     {{"sfondo", "due", false},
-     {"sfondo due", kBackground},
+     {"sfondo due", kBackgroundTwo},
      read_background<&records::TableRecord::long_c>},
     {{"sfondo", "tre", false},
-     {"sfondo tre", kBackground},
+     {"sfondo tre", kBackgroundThree},
      read_background<&records::TableRecord::long_b>},
     {{"segnali", "ripetizione", false},
      {"ripetizione segnali 4 codici", kRepetition},

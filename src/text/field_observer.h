@@ -20,11 +20,18 @@ struct FieldSpan {
   std::size_t line_begin = 0;
 };
 
-// What one value field of an entry holds, for people: "posizione (m)",
-// "velocità (km/h)".
+// One value field of an entry, as authors know it: the one reference of
+// what each field of each keyword is, which messages, the authors' guide
+// and the editor's help read. All in Italian.
 struct ValueField {
-  std::string_view meaning;
-  bool is_text = false;  // a text field; otherwise a number
+  std::string_view name;       // "posizione", "velocità"
+  bool is_text = false;        // a text field; otherwise a number
+  std::string_view unit = {};  // "m", "km/h", "per mille", "s"; empty: a count or a code
+  // The values the compile accepts, and what it does with others.
+  std::string_view range = {};
+  // What it becomes: the record or cell field it fills, and what the
+  // compile and the finishing pass do with it.
+  std::string_view becomes = {};
 };
 
 // One kind of entry of a description text, as people know it: its keyword
