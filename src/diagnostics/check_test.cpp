@@ -123,6 +123,27 @@ TEST(Check, EachDiagnosticAtItsPlaceWithItsRelatedPlaceAndEachFixMendsIt) {
        "la riga non è letta e i suoi 11 valori vanno perduti: \"segnael\" non contiene alcuna "
        "parola chiave; forse \"segnale\"?",
        1},
+      // The errors of the tools about headers, each fixed by writing one.
+      {"rows_in_general_section",
+       joined({"[generale]", "lunghezza percorso, 10000", "{curvad2}, 1000, 500", "[pendenze]",
+               "pendenza, 0, 2", "[fine]"}),
+       run_with({}),
+       "la riga 3 sta ancora nella sezione \"[generale]\", che legge solo le sue voci: manca "
+       "l'intestazione \"[curve]\", e la sua voce non è letta",
+       1},
+      {"run_text_unread", line_with({}, {}),
+       joined(
+           {"{[generali]}", "numero vetture, 4", "velocita, 0, 100", "aderenza, 0, 90", "[fine]"}),
+       "\"[generali]\" non è \"[generale]\", l'intestazione da cui comincia la lettura del testo "
+       "della corsa: nessuna delle sue 5 righe è letta, e la corsa resta senza stazioni, segnali "
+       "né limiti di velocità",
+       1},
+      {"run_text_unread", line_with({}, {}),
+       "{}" + joined({"numero vetture, 4", "velocita, 0, 100", "aderenza, 0, 90", "fine"}),
+       "il testo della corsa non ha l'intestazione \"[generale]\", da cui comincia la lettura: "
+       "nessuna delle sue 4 righe è letta, e la corsa resta senza stazioni, segnali né limiti di "
+       "velocità",
+       1},
       {"signal_cell_taken", line_with({}, {}), run_with({signal("<2000>"), signal("{2020}")}),
        "il segnale a 2020 m va nella cella 41 (km 2+050), già occupata dal segnale della riga 5 "
        "del testo della corsa"},

@@ -74,14 +74,36 @@ class UnreadRows {
   }
 
  private:
-  void error(SourceText text, const TracedField& field, std::string_view id, std::string message,
-             int first_line, int last_line) {
+  Diagnostic& error(SourceText text, const TracedField& field, std::string_view id,
+                    std::string message, int first_line, int last_line) {
     Diagnostic diagnostic = at_field(pass_, text, field);
     diagnostic.severity = Severity::kError;
     diagnostic.id = std::string(id);
     diagnostic.message = std::move(message);
     out_.push_back(std::move(diagnostic));
     covered_.push_back({text, first_line, last_line});
+    return out_.back();
+  }
+
+  // A fix that writes `header` in place of `field`, or on a line of its own
+  // before line `line` when there is no such field.
+  Fix header_fix(SourceText text, std::string_view header, const TracedField* field,
+                 int line) const {
+    TextEdit edit;
+    edit.text = text;
+    if (field != nullptr) {
+      edit.line = edit.end_line = field->span.line;
+      edit.column = field->span.first_column;
+      edit.end_column = field->span.last_column;
+      edit.new_text = std::string(header);
+    } else {
+      const std::string_view bytes = pass_.text_of(text);
+      edit.line = edit.end_line = line;
+      edit.column = 1;
+      edit.end_column = 0;
+      edit.new_text = std::string(header) + (text::contains(bytes, "\r\n") ? "\r\n" : "\n");
+    }
+    return {"scrivi " + text::quoted_text(header), {edit}};
   }
 
   bool first_on_its_line(SourceText text, const TracedField& field) const {
@@ -186,10 +208,13 @@ void UnreadRows::rows_after_general(SourceText text) {
                " non chiude \"[generale]\", che finisce a un campo con \"[\" e \"]\" senza \"-\" "
                "davanti)";
   }
+  const std::string_view header = header_for(stranded->field.raw);
   error(text, stranded->field, tool_error_id::kRowsInGeneralSection,
         rows + " ancora nella sezione \"[generale]\", che legge solo le sue voci: " + missing +
             ", e " + lost,
-        first, stranded_last);
+        first, stranded_last)
+      .fixes.push_back(
+          header_fix(text, header, header_attempt ? &header_attempt->field : nullptr, first));
 }
 
 void UnreadRows::rows_before_general(SourceText text, const std::vector<TracedField>& preamble) {
@@ -250,13 +275,15 @@ void UnreadRows::run_text_unread() {
               " non è \"[generale]\", l'intestazione da cui comincia la lettura del testo della "
               "corsa" +
               lost,
-          1, last_line);
+          1, last_line)
+        .fixes.push_back(header_fix(SourceText::kRun, "[generale]", &*misspelt, 1));
     return;
   }
   error(SourceText::kRun, TracedField{span_at(run, 0, 0), ""}, tool_error_id::kRunTextUnread,
         "il testo della corsa non ha l'intestazione \"[generale]\", da cui comincia la lettura" +
             lost,
-        1, last_line);
+        1, last_line)
+      .fixes.push_back(header_fix(SourceText::kRun, "[generale]", nullptr, 1));
 }
 
 }  // namespace
