@@ -57,6 +57,13 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "pendenza, 100, 2\n"
        "^~~~~~~~\n"
        "4 errori, 0 avvisi\n"},
+      {"unread_row", line_text({kGeneral[0], kGeneral[1], "Sfondo due, 1"}), run_text(),
+       "linea.txt:4:1: errore [unread_row]: la riga non è letta e il suo valore va perduto: "
+       "\"Sfondo due\" non contiene alcuna parola chiave: quelle di \"[generale]\" vanno scritte "
+       "in minuscolo; forse \"sfondo due\"?\n"
+       "Sfondo due, 1\n"
+       "^~~~~~~~~~\n"
+       "1 errore, 0 avvisi\n"},
       {"rows_in_general_section",
        joined({"[generale]", kGeneral[0], kGeneral[1], "curvad2, 1000, 500", "curvas1, 2000, 200",
                "[pendenze]", "pendenza, 0, 2", "[fine]"}),

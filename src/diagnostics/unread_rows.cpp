@@ -186,6 +186,10 @@ void UnreadRows::rows_after_general(SourceText text) {
       why += " è una voce del testo della linea";
     else if (!run && contains_keyword_of(field, run_kinds))
       why += " è una voce del testo della corsa";
+    else if (!run && in_general && contains_keyword_of(field, general))
+      why +=
+          " non contiene alcuna parola chiave: quelle di \"[generale]\" vanno scritte in "
+          "minuscolo";
     else
       why += " non contiene alcuna parola chiave";
     error(text, keyword.field, tool_error_id::kUnreadRow,
