@@ -273,6 +273,7 @@ CheckOutcome Checker::outcome() {
     switch (diagnostic.severity) {
       case Severity::kError:
         ++result.found.errors;
+        result.found.tool_errors += is_tool_error(diagnostic) ? 1 : 0;
         break;
       case Severity::kWarning:
         ++result.found.warnings;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "diagnostics/checker.h"
 #include "diagnostics/least_running_time.h"
 #include "diagnostics/run_timeline.h"
+#include "diagnostics/severity_policy.h"
 #include "diagnostics/time_text.h"
 
 namespace scenario::diagnostics {
@@ -74,6 +78,20 @@ TEST(LeastRunningTime, TakesTheLowestLimitOfEachCell) {
   records::CellArray open(20);
   EXPECT_DOUBLE_EQ(least_running_time(open, 0, 900), 0.0);
   EXPECT_DOUBLE_EQ(least_running_time(cells, -500, 0), 0.0);
+}
+
+// The tools refuse a text for a row it loses even when the row is not among
+// the hundred diagnostics shown.
+TEST(SeverityPolicy, AToolErrorBeyondThoseShownStillCounts) {
+  std::string line = "[generale]\r\nlunghezza percorso, 10000\r\n[curve]\r\n";
+  for (int i = 0; i < 120; ++i)
+    line += "nota" + std::to_string(i) + "\r\n";
+  line += "pendnza, 9500, 12\r\n[fine]\r\n";
+  const CheckOutcome outcome = check_scenario(
+      {line, "[generale]\r\nvelocita, 0, 100\r\naderenza, 0, 90\r\n[fine]\r\n", "L", "1"});
+  EXPECT_GT(outcome.left_out, 0u);
+  EXPECT_TRUE(std::none_of(outcome.diagnostics.begin(), outcome.diagnostics.end(), is_tool_error));
+  EXPECT_EQ(tool_error_count(outcome), 1u);
 }
 
 TEST(TimeText, TimesDurationsAndKilometresAsMessagesWriteThem) {

@@ -13,7 +13,7 @@ bool holds_more_than_commas(const std::string& line, int column) {
   return from < line.size() && line.find_first_not_of(" \t,", from) != std::string::npos;
 }
 
-bool said_of_a_field_only(const Diagnostic& diagnostic) {
+bool told_better_by_a_tool_error(const Diagnostic& diagnostic) {
   return diagnostic.id == warning_id::kUnknownKeyword ||
          diagnostic.id == warning_id::kKeywordOutOfPlace ||
          diagnostic.id == warning_id::kRunWithoutGeneralSection;
@@ -36,8 +36,7 @@ bool is_tool_error(const Diagnostic& diagnostic) {
 }
 
 std::size_t tool_error_count(const CheckOutcome& outcome) {
-  return static_cast<std::size_t>(
-      std::count_if(outcome.diagnostics.begin(), outcome.diagnostics.end(), is_tool_error));
+  return outcome.found.tool_errors;
 }
 
 void apply_severity_policy(std::vector<Diagnostic>& found,
@@ -62,7 +61,7 @@ void apply_severity_policy(std::vector<Diagnostic>& found,
     });
   };
   const auto absorbed = [&](const Diagnostic& diagnostic) {
-    return diagnostic.severity != Severity::kError && said_of_a_field_only(diagnostic) &&
+    return diagnostic.severity != Severity::kError && told_better_by_a_tool_error(diagnostic) &&
            covering(diagnostic) != covered.end();
   };
   // A row not read at all takes the suggestion of the keyword it misspells.

@@ -23,7 +23,8 @@ inline constexpr std::string_view kRunTextUnread = "run_text_unread";
 // from the next row).
 bool is_tool_error(const Diagnostic& diagnostic);
 
-// How many errors of the outcome are tool errors.
+// How many errors of the outcome are tool errors, those not shown
+// included.
 std::size_t tool_error_count(const CheckOutcome& outcome);
 
 // Lines of a text that a tool error tells of as a whole: the warnings
