@@ -125,6 +125,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "valore, 60 km/h, vale al posto di 100 km/h della riga 3 del testo della corsa da 0 m\n"
        "velocita, -800, 60\n"
        "          ^~~~\n"
+       "corsa.txt:3:11: nota: la velocità precedente, a 0 m\n"
+       "velocita, 0, 100\n"
+       "          ^\n"
        "0 errori, 1 avviso\n"},
       {"speed_out_of_order", line_text(), run_text({"velocita, 3000, 80", "velocita, 2000, 60"}),
        "corsa.txt:6:11: avviso: la velocità a 2000 m non segue quella a 3000 m della riga 5 del "
@@ -132,12 +135,18 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "valore, 60 km/h, vale da 3050 m\n"
        "velocita, 2000, 60\n"
        "          ^~~~\n"
+       "corsa.txt:5:11: nota: la velocità precedente, a 3000 m\n"
+       "velocita, 3000, 80\n"
+       "          ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"adhesion_out_of_order", line_text(), run_text({"aderenza, 3000, 80", "aderenza, 3000, 70"}),
        "corsa.txt:6:11: avviso: l'aderenza a 3000 m non segue quella a 3000 m della riga 5 del "
        "testo della corsa: le righe \"aderenza\" vanno in ordine di posizione, e così il suo "
        "valore, 70, vale da 3050 m\n"
        "aderenza, 3000, 70\n"
+       "          ^~~~\n"
+       "corsa.txt:5:11: nota: l'aderenza precedente, a 3000 m\n"
+       "aderenza, 3000, 80\n"
        "          ^~~~\n"
        "0 errori, 1 avviso\n"},
       {"first_row_not_at_start", line_text(),
@@ -179,6 +188,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "(un orario di almeno 12 ore prima passa la mezzanotte, una volta sola per corsa)\n"
        "stazione, 6000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 7, 47, 0, GAMMA\n"
        "                                                        ^~~~~~~~\n"
+       "corsa.txt:6:57: nota: l'orario di \"BETA\"\n"
+       "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 15, 0, BETA\n"
+       "                                                        ^~~~~~~~\n"
        "0 errori, 1 avviso\n"},
       // The dwell at the second station counts; the stretch to the last one
       // is too short only for the slow order's 1000 m at 30 km/h.
@@ -189,9 +201,15 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "consentite servono almeno 2 min 54 s, con la sosta di 30 s a CORTE ALTA\n"
        "stazione, 5000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 2, 0, CORTE ALTA\n"
        "                                                        ^~~~~~~\n"
+       "corsa.txt:5:57: nota: la partenza da SAN PIETRO\n"
+       "stazione, 1000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 0, 0, SAN PIETRO\n"
+       "                                                        ^~~~~~~\n"
        "corsa.txt:7:57: avviso: da CORTE ALTA a VALLE 4,0 km in 3 min: alle velocità consentite "
        "servono almeno 3 min 48 s\n"
        "stazione, 9000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 5, 0, VALLE\n"
+       "                                                        ^~~~~~~\n"
+       "corsa.txt:6:57: nota: la partenza da CORTE ALTA\n"
+       "stazione, 5000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 2, 0, CORTE ALTA\n"
        "                                                        ^~~~~~~\n"
        "0 errori, 2 avvisi\n"},
       // A speed-indicator board of 60 km/h at 3000 m: without it 5 min are enough.
@@ -200,6 +218,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "corsa.txt:6:57: avviso: da ALFA a BETA 8,0 km in 5 min: alle velocità consentite servono "
        "almeno 7 min 12 s\n"
        "stazione, 9000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 5, 0, BETA\n"
+       "                                                        ^~~~~~~\n"
+       "corsa.txt:5:57: nota: la partenza da ALFA\n"
+       "stazione, 1000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 0, 0, ALFA\n"
        "                                                        ^~~~~~~\n"
        "0 errori, 1 avviso\n"},
       {"station_name_too_wide", line_text(),

@@ -34,6 +34,14 @@ struct Row {
   std::int64_t value = 0;
 };
 
+// The previous row of the kind, as the place a warning refers to.
+RelatedPlace previous_place(const Pass& pass, const RowKind& kind, const Row& previous) {
+  return related_at(
+      pass, SourceText::kRun,
+      pass.trace.entries[static_cast<std::size_t>(previous.entry)].values[0],
+      std::string(kind.the_row) + " precedente, a " + std::to_string(previous.position) + " m");
+}
+
 void check_rows(const Pass& pass, const RowKind& kind, std::vector<Diagnostic>& out) {
   std::vector<Row> rows;
   const auto& entries = pass.trace.entries;
@@ -67,8 +75,11 @@ void check_rows(const Pass& pass, const RowKind& kind, std::vector<Diagnostic>& 
                    entry_place(pass, previous.entry) + " da " +
                    std::to_string(cursor * kCellLength) + " m";
       }
-      out.push_back(meaning_warning(pass, SourceText::kRun, position,
-                                    meaning_id::kPositionBeforeLineStart, message));
+      Diagnostic warning = meaning_warning(pass, SourceText::kRun, position,
+                                           meaning_id::kPositionBeforeLineStart, message);
+      if (k > 0)
+        warning.related.push_back(previous_place(pass, kind, rows[k - 1]));
+      out.push_back(std::move(warning));
     } else if (k == 0 && row.position != 0) {
       out.push_back(meaning_warning(
           pass, SourceText::kRun, position, meaning_id::kFirstRowNotAtStart,
@@ -77,13 +88,15 @@ void check_rows(const Pass& pass, const RowKind& kind, std::vector<Diagnostic>& 
     } else if (k > 0 && row.position <= rows[k - 1].position) {
       const Row& previous = rows[k - 1];
       const std::int64_t from = cell > 0 ? cursor + 1 : cursor;
-      out.push_back(meaning_warning(
+      Diagnostic warning = meaning_warning(
           pass, SourceText::kRun, position, kind.out_of_order_id,
           std::string(kind.the_row) + " a " + std::to_string(row.position) +
               " m non segue quella a " + std::to_string(previous.position) + " m " +
               entry_place(pass, previous.entry) + ": le righe \"" + std::string(kind.keyword) +
               "\" vanno in ordine di posizione, e così " + its_value + " da " +
-              std::to_string(from * kCellLength) + " m"));
+              std::to_string(from * kCellLength) + " m");
+      warning.related.push_back(previous_place(pass, kind, previous));
+      out.push_back(std::move(warning));
     }
     if (cell > 0)
       cursor = std::max(cursor + 1, cell);

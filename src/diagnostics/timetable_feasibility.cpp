@@ -46,9 +46,17 @@ void add_timetable_feasibility_warnings(const Pass& pass, std::vector<Diagnostic
     if (dwell > 0)
       message +=
           ", con la sosta di " + duration_text(dwell) + " a " + text::shown_text(second.name);
-    out.push_back(meaning_warning(pass, records::SourceText::kRun,
-                                  fields_from_to(*second.hours_field, seconds),
-                                  meaning_id::kTimetableTooFast, message));
+    const TracedEntry& first_entry = pass.trace.entries[static_cast<std::size_t>(first.entry)];
+    const TracedField& first_seconds =
+        first_entry
+            .values[static_cast<std::size_t>(first.hours_field - first_entry.values.data() + 2)];
+    Diagnostic warning = meaning_warning(pass, records::SourceText::kRun,
+                                         fields_from_to(*second.hours_field, seconds),
+                                         meaning_id::kTimetableTooFast, message);
+    warning.related.push_back(related_at(pass, records::SourceText::kRun,
+                                         fields_from_to(*first.hours_field, first_seconds),
+                                         "la partenza da " + text::shown_text(first.name)));
+    out.push_back(std::move(warning));
   }
 }
 

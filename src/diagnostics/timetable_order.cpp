@@ -19,7 +19,11 @@ void add_timetable_order_warnings(const Pass& pass, std::vector<Diagnostic>& out
     const TracedEntry& entry = pass.trace.entries[static_cast<std::size_t>(station.entry)];
     const TracedField& seconds =
         entry.values[static_cast<std::size_t>(station.hours_field - entry.values.data() + 2)];
-    out.push_back(meaning_warning(
+    const TracedEntry& before_entry = pass.trace.entries[static_cast<std::size_t>(before.entry)];
+    const TracedField& before_seconds =
+        before_entry
+            .values[static_cast<std::size_t>(before.hours_field - before_entry.values.data() + 2)];
+    Diagnostic warning = meaning_warning(
         pass, records::SourceText::kRun, fields_from_to(*station.hours_field, seconds),
         meaning_id::kTimeGoesBack,
         "la stazione " + text::quoted_text(station.name) + " ha l'orario " +
@@ -28,7 +32,11 @@ void add_timetable_order_warnings(const Pass& pass, std::vector<Diagnostic>& out
             entry_place(pass, before.entry) + ", " +
             written_time(before.hours, before.minutes, before.seconds) +
             ": gli orari vanno in ordine di corsa (un orario di almeno 12 ore prima passa la "
-            "mezzanotte, una volta sola per corsa)"));
+            "mezzanotte, una volta sola per corsa)");
+    warning.related.push_back(related_at(pass, records::SourceText::kRun,
+                                         fields_from_to(*before.hours_field, before_seconds),
+                                         "l'orario di " + text::quoted_text(before.name)));
+    out.push_back(std::move(warning));
   }
 }
 
