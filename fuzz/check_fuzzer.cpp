@@ -12,6 +12,7 @@
 
 #include "app/builtin_scenario_content.h"
 #include "diagnostics/checker.h"
+#include "diagnostics/fix_application.h"
 #include "finish/memorizza_percorso.h"
 #include "fuzz/compile_input.h"
 #include "fuzz/fuzz_check.h"
@@ -71,6 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(d.source_line == line_of(text, d.line), "the source line of the place");
     require(static_cast<std::size_t>(d.end_column) <= d.source_line.size(),
             "the field within its line");
+    for (const diagnostics::RelatedPlace& place : d.related) {
+      require(text::is_utf8(place.message), "a related message in valid UTF-8");
+      const std::string& related =
+          place.text == records::SourceText::kLine ? input.line_text : input.run_text;
+      require(place.source_line == line_of(related, place.line),
+              "the source line of a related place");
+    }
+    for (const diagnostics::Fix& fix : d.fixes) {
+      std::string line_text = input.line_text;
+      std::string run_text = input.run_text;
+      require(diagnostics::apply_fix(fix, line_text, run_text), "every fix applies: " + fix.title);
+    }
   }
 
   // The compile records what it records with or without the check.

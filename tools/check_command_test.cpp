@@ -70,17 +70,26 @@ const std::map<std::string, std::string>& expected_errors() {
        "multiplo di 50\n"
        "progressiva chilometrica uno, 75, 0, 0\n"
        "                              ^~\n"
+       "linea.txt:3:31: correzione: scrivi 100\n"
+       "progressiva chilometrica uno, 100, 0, 0\n"
+       "                              ^~~\n"
        "1 errore, 0 avvisi\n"},
       {"3",
        "linea.txt:3:31: errore 3: l'inizio della ripetizione segnali, 1075 m, non è multiplo di "
        "50\n"
        "ripetizione segnali 4 codici, 1075, 9000\n"
        "                              ^~~~\n"
+       "linea.txt:3:31: correzione: scrivi 1100\n"
+       "ripetizione segnali 4 codici, 1100, 9000\n"
+       "                              ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"4",
        "linea.txt:3:37: errore 4: la fine della ripetizione segnali, 9010 m, non è multipla di "
        "50\n"
        "ripetizione segnali 4 codici, 1000, 9010\n"
+       "                                    ^~~~\n"
+       "linea.txt:3:37: correzione: scrivi 9000\n"
+       "ripetizione segnali 4 codici, 1000, 9000\n"
        "                                    ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"5",
@@ -89,6 +98,12 @@ const std::map<std::string, std::string>& expected_errors() {
        "segnali 4 codici\"\n"
        "ripetizione segnali codici, 1000, 9000\n"
        "^~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+       "linea.txt:3:1: correzione: scrivi \"ripetizione segnali 4 codici\"\n"
+       "ripetizione segnali 4 codici, 1000, 9000\n"
+       "^~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+       "linea.txt:3:1: correzione: scrivi \"ripetizione segnali 9 codici\"\n"
+       "ripetizione segnali 9 codici, 1000, 9000\n"
+       "^~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"6",
        "linea.txt:8:22: errore 6: il cartello a 2000 m va nella cella 41 (km 2+050), già "
@@ -112,11 +127,17 @@ const std::map<std::string, std::string>& expected_errors() {
        "corsa.txt:5:11: errore 8: la posizione della stazione, 2025 m, non è multipla di 50\n"
        "stazione, 2025, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "          ^~~~\n"
+       "corsa.txt:5:11: correzione: scrivi 2050\n"
+       "stazione, 2050, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
+       "          ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"9",
        "corsa.txt:5:21: errore 9: la lunghezza dell'area della stazione, 450 m, non è multipla "
        "di 100\n"
        "stazione, 2000, 12, 450, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
+       "                    ^~~\n"
+       "corsa.txt:5:21: correzione: scrivi 500\n"
+       "stazione, 2000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
        "                    ^~~\n"
        "1 errore, 0 avvisi\n"},
       {"10",
@@ -375,8 +396,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "         ^~~~\n"
        "1 errore, 0 avvisi\n"},
       {"222",
-       "corsa.txt:5:16: errore 222: le celle del rallentamento da 16000 m lungo 2000 m (avviso "
-       "e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a 340\n"
+       "corsa.txt:5:16: errore 222: il rallentamento a 16000 m lungo 2000 m (inizio nella cella "
+       "321, fine nella 361, avviso nella 297) cadrebbe fuori dal binario, celle da 0 a 340\n"
        "rallentamento, 16000, 60, 2000, 0, 0, 0\n"
        "               ^~~~~\n"
        "1 errore, 0 avvisi\n"},
@@ -387,8 +408,8 @@ const std::map<std::string, std::string>& expected_errors() {
        "          ^~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"224",
-       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe prima della cella "
-       "0\n"
+       "corsa.txt:5:15: errore 224: il punto di abbattimento a -50 m cadrebbe nella cella -1, "
+       "prima della cella 0\n"
        "abbattimento, -50, 100\n"
        "              ^~~\n"
        "1 errore, 0 avvisi\n"},
@@ -441,9 +462,15 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "forse \"pendenza\"?\n"
        "pendnza\n"
        "^~~~~~~\n"
+       "linea.txt:7:1: correzione: scrivi \"pendenza\"\n"
+       "pendenza\n"
+       "^~~~~~~~\n"
        "corsa.txt:5:1: avviso: \"segnael\" non contiene alcuna parola chiave: il campo è ignorato; "
        "forse \"segnale\"?\n"
        "segnael\n"
+       "^~~~~~~\n"
+       "corsa.txt:5:1: correzione: scrivi \"segnale\"\n"
+       "segnale\n"
        "^~~~~~~\n"
        "0 errori, 2 avvisi\n"},
       {"keyword_out_of_place", line_with({"sfondo uno"}), run_text({"pendenza"}),
@@ -472,11 +499,17 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "vanno perduti\n"
        "pendenza, 3000, 5, 7\n"
        "                   ^\n"
+       "linea.txt:7:18: correzione: togli i valori in più\n"
+       "pendenza, 3000, 5\n"
+       "                 ^\n"
        "1 errore, 0 avvisi\n"},
       {"empty_number", line_with({"pendenza, 3000, "}), run_text(),
        "linea.txt:7:17: avviso: il campo pendenza in per mille della voce \"pendenza\" è vuoto e "
        "vale 0\n"
        "pendenza, 3000, \n"
+       "                ^\n"
+       "linea.txt:7:17: correzione: scrivi 0\n"
+       "pendenza, 3000, 0\n"
        "                ^\n"
        "0 errori, 1 avviso\n"},
       {"disabled_entry", line_with({"-pendenza, 3000, 5"}), run_text(),
@@ -539,9 +572,15 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "la tiene in unità di 5 km/h\n"
        "indicatori_vmax, 4000, 102, 100, 100, 0, , , , 0\n"
        "                       ^~~\n"
+       "linea.txt:7:24: correzione: scrivi 100\n"
+       "indicatori_vmax, 4000, 100, 100, 100, 0, , , , 0\n"
+       "                       ^~~\n"
        "corsa.txt:5:17: avviso: la velocità 62 km/h non è multipla di 5: la cella la tiene in "
        "unità di 5 km/h, come 60 km/h\n"
        "velocita, 3000, 62\n"
+       "                ^~\n"
+       "corsa.txt:5:17: correzione: scrivi 60\n"
+       "velocita, 3000, 60\n"
        "                ^~\n"
        "0 errori, 2 avvisi\n"},
       {"value_wrapped", line_text(), run_text({"aderenza, 3000, 300"}),
@@ -652,6 +691,9 @@ TEST(CheckCommand, ErrorsBehindTheFirstAreFoundTooAndALineErrorHidesNoRunError) 
             "corsa.txt:7:11: errore 8: la posizione della stazione, 6025 m, non è multipla di 50\n"
             "stazione, 6025, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
             "          ^~~~\n"
+            "corsa.txt:7:11: correzione: scrivi 6050\n"
+            "stazione, 6050, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, STAZIONE\n"
+            "          ^~~~\n"
             "4 errori, 0 avvisi\n");
 }
 
@@ -668,6 +710,9 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
             "\"lunghezza percorzo\" non contiene alcuna parola chiave; forse \"lunghezza "
             "percorso\"?\n"
             "lunghezza percorzo, 10000\n"
+            "^~~~~~~~~~~~~~~~~~\n"
+            "linea.txt:2:1: correzione: scrivi \"lunghezza percorso\"\n"
+            "lunghezza percorso, 10000\n"
             "^~~~~~~~~~~~~~~~~~\n"
             "linea.txt:3:1: errore 201: la sezione \"[generale]\" finisce senza la voce "
             "\"lunghezza percorso\": non c'è un binario in cui compilare la linea\n"
@@ -751,6 +796,9 @@ TEST(CheckCommand, ATextSavedAsUtf8IsToldAndConverted) {
             "testi sono in Windows-1252 (con --encoding utf-8 il testo è convertito)\n"
             "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, CITTÃ€\n"
             "                                                                      ^~\n"
+            "corsa.txt:5:71: correzione: converti il testo da UTF-8 a Windows-1252\n"
+            "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0, CITTÀ\n"
+            "                                                                      ^\n"
             "0 errori, 1 avviso\n");
   const Checked converted = check(line_text(), run, {"--encoding", "utf-8"});
   EXPECT_EQ(converted.status, kExitOk);
@@ -805,6 +853,85 @@ TEST(CheckCommand, JsonIsReadByAStrictParser) {
             "2 0 2\n"
             "la riga non è letta e il suo valore va perduto: \"città\\x01\\x1b[31m\" non contiene "
             "alcuna parola chiave\n");
+}
+
+// What a tool reads without reading the messages: the place of the row that
+// occupies a taken cell, and the edit that writes the keyword a typo meant.
+TEST(CheckCommand, JsonGivesRelatedPlacesAndFixesAToolCanApply) {
+  const Checked checked =
+      check(line_with({"pendnza, 3000, 12"}), run_text({signal(2000), signal(2000)}), {"--json"});
+  EXPECT_EQ(checked.status, kExitErrorRecorded);
+  TempFolder folder;
+  write_bytes(folder.file("out.json"), checked.out);
+  const scenario::testing::ProcessResult parsed = scenario::testing::run_process(
+      "/usr/bin/python3",
+      {"-c",
+       "import json, sys\n"
+       "data = json.loads(open(sys.argv[1], 'rb').read().decode('utf-8', 'strict'))\n"
+       "for d in data['diagnostics']:\n"
+       "  print(d['file'], d['line'], d['column'], d['id'])\n"
+       "  for r in d['related']:\n"
+       "    print(' related', r['file'], r['line'], r['column'], r['end_column'], r['message'])\n"
+       "  for f in d['fixes']:\n"
+       "    print(' fix', f['title'])\n"
+       "    for e in f['edits']:\n"
+       "      print('  edit', e['file'], e['line'], e['column'], e['end_line'], e['end_column'],\n"
+       "            repr(e['new_text']))\n"
+       "print(data['errors'], data['warnings'], data['notes'], data['folded'], data['left_out'],\n"
+       "      data['stopped'])\n",
+       folder.file("out.json")},
+      folder.path().string());
+  ASSERT_EQ(parsed.status, 0) << parsed.standard_error << checked.out;
+  EXPECT_EQ(parsed.standard_output,
+            "linea.txt 7 1 unread_row\n"
+            " fix scrivi \"pendenza\"\n"
+            "  edit linea.txt 7 1 7 7 'pendenza'\n"
+            "corsa.txt 6 10 signal_cell_taken\n"
+            " related corsa.txt 5 10 13 il segnale a 2000 m occupa la cella 41 (km 2+050)\n"
+            "2 0 0 0 0 False\n");
+}
+
+// A comma ending every row is told on three rows and then once for the
+// rest; the summary counts every diagnostic found and says how many are
+// shown.
+TEST(CheckCommand, ARepeatedHabitIsToldOnceAndTheSummaryCountsEveryOne) {
+  Lines rows;
+  for (int i = 0; i < 12; ++i)
+    rows.push_back("pendenza, " + std::to_string(1000 + 500 * i) + ", 5,");
+  const Checked checked = check(line_with(rows), run_text());
+  EXPECT_EQ(checked.status, kExitOk);
+  const std::string folded = checked.out.substr(checked.out.find("linea.txt:10:"));
+  EXPECT_EQ(
+      folded,
+      "linea.txt:10:19: nota: altre 9 note trailing_comma come le 3 qui sopra, alle righe "
+      "10, 11, 12, 13, 14 e altre 4 del testo della linea, non sono mostrate una per una\n"
+      "pendenza, 2500, 5,\n"
+      "                  ^\n"
+      "linea.txt:7:18: correzione: togli la virgola finale su tutte le 12 righe\n"
+      "0 errori, 0 avvisi, 12 note in tutto, 3 mostrati (9 ripetuti riassunti in una nota)\n");
+}
+
+TEST(CheckCommand, BeyondTheMostItListsTheSummarySaysHowManyWereLeftOut) {
+  Lines rows;
+  // Misspelt keywords alone on their lines: warnings (with values they
+  // would be rows not read, errors).
+  for (int i = 0; i < 120; ++i)
+    rows.push_back("pendnza");
+  const Checked checked = check(line_with(rows), run_text());
+  EXPECT_EQ(checked.status, kExitOk);
+  EXPECT_TRUE(checked.out.ends_with(
+      "0 errori, 120 avvisi in tutto, 100 mostrati (20 oltre i 100 che il controllo elenca)\n"))
+      << checked.out.substr(checked.out.size() - 200);
+
+  // 110 signals in one cell: the check stops after 100 passes, each of
+  // which found one.
+  Lines signals(110, signal(3000));
+  const Checked stopped = check(line_text(), run_text(signals));
+  EXPECT_EQ(stopped.status, kExitErrorRecorded);
+  EXPECT_TRUE(stopped.out.ends_with(
+      "100 errori, 0 avvisi in tutto, 100 mostrati; il controllo si è fermato dopo 100 "
+      "diagnostiche: i testi possono averne altre\n"))
+      << stopped.out.substr(stopped.out.size() - 300);
 }
 
 }  // namespace

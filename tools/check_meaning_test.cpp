@@ -44,6 +44,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "\"pendnza\" non contiene alcuna parola chiave; forse \"pendenza\"?\n"
        "pendnza, 9500, 12\n"
        "^~~~~~~\n"
+       "linea.txt:7:1: correzione: scrivi \"pendenza\"\n"
+       "pendenza, 9500, 12\n"
+       "^~~~~~~~\n"
        "linea.txt:8:1: errore [unread_row]: la riga non è letta e il suo valore va perduto: "
        "\"sfondo uno\" vale solo nella sezione \"[generale]\"\n"
        "sfondo uno, 1\n"
@@ -51,6 +54,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "corsa.txt:5:1: errore [unread_row]: la riga non è letta e i suoi 6 valori vanno perduti: "
        "\"rallentamneto\" non contiene alcuna parola chiave; forse \"rallentamento\"?\n"
        "rallentamneto, 3000, 60, 100, 0, 0, 0\n"
+       "^~~~~~~~~~~~~\n"
+       "corsa.txt:5:1: correzione: scrivi \"rallentamento\"\n"
+       "rallentamento, 3000, 60, 100, 0, 0, 0\n"
        "^~~~~~~~~~~~~\n"
        "corsa.txt:6:1: errore [unread_row]: la riga non è letta e i suoi 2 valori vanno perduti: "
        "\"pendenza\" è una voce del testo della linea\n"
@@ -63,6 +69,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "in minuscolo; forse \"sfondo due\"?\n"
        "Sfondo due, 1\n"
        "^~~~~~~~~~\n"
+       "linea.txt:4:1: correzione: scrivi \"sfondo due\"\n"
+       "sfondo due, 1\n"
+       "^~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"rows_in_general_section",
        joined({"[generale]", kGeneral[0], kGeneral[1], "curvad2, 1000, 500", "curvas1, 2000, 200",
@@ -73,6 +82,7 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "loro 2 voci non sono lette\n"
        "curvad2, 1000, 500\n"
        "^~~~~~~\n"
+       "linea.txt:4:1: correzione: scrivi \"[curve]\"\n"
        "1 errore, 0 avvisi\n"},
       // A header that does not end "[generale]" is named.
       {"rows_in_general_section",
@@ -85,6 +95,7 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "\"-\" davanti), e la sua voce non è letta\n"
        "curvad2, 1000, 500\n"
        "^~~~~~~\n"
+       "linea.txt:4:1: correzione: scrivi \"[curve]\"\n"
        "1 errore, 0 avvisi\n"},
       {"row_before_general_section", line_text(),
        joined({"velocita, 0, 80", "[generale]", "numero vetture, 4", "velocita, 0, 100", "[fine]"}),
@@ -100,6 +111,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "è letta, e la corsa resta senza stazioni, segnali né limiti di velocità\n"
        "[generali]\n"
        "^~~~~~~~~~\n"
+       "corsa.txt:1:1: correzione: scrivi \"[generale]\"\n"
+       "[generale]\n"
+       "^~~~~~~~~~\n"
        "1 errore, 0 avvisi\n"},
       {"extra_values", line_text(), run_text({"segnale, 5150, 2, 2, 3, 0, 1, 2, 2, 1, 0, 0, 210"}),
        "corsa.txt:5:46: errore [extra_values]: la riga ha valori in più dopo gli 11 della voce "
@@ -107,6 +121,9 @@ TEST(CheckMeaning, EveryToolErrorAndWarningOfMeaningWithItsPlace) {
        "vanno perduti\n"
        "segnale, 5150, 2, 2, 3, 0, 1, 2, 2, 1, 0, 0, 210\n"
        "                                             ^~~\n"
+       "corsa.txt:5:44: correzione: togli i valori in più\n"
+       "segnale, 5150, 2, 2, 3, 0, 1, 2, 2, 1, 0, 0\n"
+       "                                           ^\n"
        "1 errore, 0 avvisi\n"},
       {"missing_values", line_text(),
        run_text({"stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0", signal(5000)}),
@@ -277,6 +294,9 @@ TEST(CheckMeaning, WhatIsLegalOrMeantGivesNoErrorAndNoWarningOfMeaning) {
             "\"pendenza\": il campo vuoto che segue è letto come parola chiave e non ha effetto\n"
             "pendenza, 4000, 5,\n"
             "                  ^\n"
+            "linea.txt:10:18: correzione: togli la virgola finale\n"
+            "pendenza, 4000, 5\n"
+            "                 ^\n"
             "linea.txt:11:1: nota: la voce \"-pendenza\" è disattivata dal segno meno: i suoi "
             "valori sono letti come parole chiave e ignorati\n"
             "-pendenza, 5000, 5\n"

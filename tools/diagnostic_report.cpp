@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "diagnostics/fix_application.h"
 #include "diagnostics/warnings.h"
 #include "text/cp1252.h"
 #include "text/shown_text.h"
@@ -63,10 +64,11 @@ std::string caret_line(const std::string& source_line, int first_column, int end
   return caret;
 }
 
-// FILE:LINE:COLUMN: WHAT, then the source line and its caret line.
+// FILE:LINE:COLUMN: WHAT, then the source line and its caret line (none
+// without a source line).
 void print_place(records::SourceText text, int line, int column, int end_column,
-                 const std::string& source_line, const std::string& what, const TextNames& names,
-                 std::ostream& out) {
+                 const std::optional<std::string>& source_line, const std::string& what,
+                 const TextNames& names, std::ostream& out) {
   if (const std::string* file = file_of(text, names)) {
     out << *file;
     if (line > 0)
@@ -74,10 +76,42 @@ void print_place(records::SourceText text, int line, int column, int end_column,
     out << ": ";
   }
   out << what << '\n';
-  if (line > 0) {
-    const text::ShownLine shown = text::shown_line(source_line);
-    out << shown.shown << '\n' << caret_line(source_line, column, end_column, shown) << '\n';
+  if (line > 0 && source_line) {
+    const text::ShownLine shown = text::shown_line(*source_line);
+    out << shown.shown << '\n' << caret_line(*source_line, column, end_column, shown) << '\n';
   }
+}
+
+// A fix as "FILE:LINE:COLUMN: correzione: TITLE" at its first edit; when
+// all its edits are on the diagnostic's line, that line as the fix leaves
+// it, with a caret under what it writes.
+void print_fix(const Diagnostic& diagnostic, const diagnostics::Fix& fix, const TextNames& names,
+               std::ostream& out) {
+  if (fix.edits.empty())
+    return;
+  const diagnostics::TextEdit& first = fix.edits.front();
+  const bool on_own_line =
+      std::all_of(fix.edits.begin(), fix.edits.end(), [&](const diagnostics::TextEdit& edit) {
+        return edit.text == diagnostic.text && edit.line == diagnostic.line &&
+               edit.end_line == diagnostic.line;
+      });
+  std::optional<std::string> mended;
+  // A fix that writes a line of its own is not shown as one line.
+  if (on_own_line && fix.edits.size() == 1 &&
+      first.new_text.find_first_of("\r\n") == std::string::npos) {
+    diagnostics::TextEdit on_its_own = first;
+    on_its_own.line = on_its_own.end_line = 1;
+    mended = diagnostics::apply_edits(diagnostic.source_line, first.text, {&on_its_own, 1});
+  }
+  const std::string what = "correzione: " + fix.title;
+  if (!mended) {
+    print_place(first.text, first.line, first.column, first.end_column, std::nullopt, what, names,
+                out);
+    return;
+  }
+  const int written = static_cast<int>(first.new_text.size());
+  print_place(first.text, first.line, first.column, first.column + std::max(written, 1) - 1,
+              *mended, what, names, out);
 }
 
 std::size_t fold_notes(const diagnostics::CheckOutcome& outcome) {
@@ -139,6 +173,8 @@ void print_diagnostics(const diagnostics::CheckOutcome& outcome, const TextNames
       print_place(place.text, place.line, place.column, place.end_column, place.source_line,
                   "nota: " + place.message, names, out);
     }
+    for (const diagnostics::Fix& fix : diagnostic.fixes)
+      print_fix(diagnostic, fix, names, out);
   }
   out << diagnostics_summary(outcome) << '\n';
 }

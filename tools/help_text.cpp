@@ -19,14 +19,17 @@ Uso:
       nulla. Ognuno è su una riga:
         FILE:RIGA:COLONNA: errore CODICE: SIGNIFICATO
         FILE:RIGA:COLONNA: avviso: SIGNIFICATO
-      seguita dalla riga del testo e da un segno ^~~~ sotto il campo. Sono
+      seguita dalla riga del testo e da un segno ^~~~ sotto il campo, poi
+      dai luoghi che la spiegano ("FILE:RIGA:COLONNA: nota: ...") e dalle
+      correzioni proposte ("FILE:RIGA:COLONNA: correzione: ..."). Sono
       riportati anche gli errori che il compilatore troverebbe solo dopo aver
       corretto i primi (il controllo prosegue come se la voce sbagliata non
       ci fosse), fino a 100 in tutto; poi una riga di riepilogo ("2 errori,
       3 avvisi"). Senza --line-id e --train l'identità viene dai nomi dei
       testi (ID_linea.txt e ID_NUMERO-.txt) o è quella predefinita.
       --encoding utf-8 converte in Windows-1252 testi salvati in UTF-8.
-      --json: un solo oggetto JSON con diagnostics, errors e warnings.
+      --json: un solo oggetto JSON con diagnostics (ognuna con related e
+      fixes, le modifiche che la correggono), errors, warnings e notes.
       Stato di uscita: 0 senza errori (anche con avvisi), 1 con almeno un
       errore, 2 per argomenti o file sbagliati.
 

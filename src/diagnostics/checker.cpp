@@ -108,6 +108,8 @@ class Checker {
   bool stand_in_ = false;
   bool length_left_out_ = false;
   int passes_ = 0;
+  // The check ended at kMostPasses or kMostDiagnostics before the texts did.
+  bool stopped_ = false;
   std::vector<Diagnostic> found_;
   std::set<Place> seen_;
   std::vector<CoveredLines> covered_;  // lines a tool error tells of as a whole
@@ -169,14 +171,18 @@ void Checker::stand_in_for_the_line() {
 // The line text alone, again and again with each entry at fault left out,
 // until it compiles without a stop.
 void Checker::check_line() {
+  bool finished = false;
   for (; passes_ < kMostPasses && !too_many(); ++passes_) {
     run_line_pass(line_, scenario_.line_id, scenario_.train_number, scenario_.write_line_data);
     std::vector<Diagnostic> reading;
     add_reading_warnings(line_, reading);
     add_all(std::move(reading));
-    if (!compile_codes(line_, SourceText::kLine))
+    if (!compile_codes(line_, SourceText::kLine)) {
+      finished = true;
       break;
+    }
   }
+  stopped_ = stopped_ || !finished;
   if (line_.outcome == finish::Outcome::kNoTrack) {
     trackless_line_ = line_;
     stand_in_for_the_line();
@@ -185,6 +191,7 @@ void Checker::check_line() {
 
 // Then the run text over the line, the same way, and the finishing pass.
 void Checker::check_run() {
+  bool finished = false;
   for (; passes_ < kMostPasses && !too_many(); ++passes_) {
     run_run_pass(run_, line_);
     std::vector<Diagnostic> reading;
@@ -196,6 +203,7 @@ void Checker::check_run() {
     if (compile_codes(run_, SourceText::kRun))
       continue;
     final_codes(run_);
+    finished = true;
     if (!trackless_line_) {
       add_warnings(run_, false, found_);
       add_unread_rows(run_, found_, covered_);
@@ -219,6 +227,7 @@ void Checker::check_run() {
     }
     break;
   }
+  stopped_ = stopped_ || !finished;
 }
 
 CheckOutcome Checker::check() {
@@ -283,7 +292,7 @@ CheckOutcome Checker::outcome() {
         break;
     }
   }
-  result.stopped = too_many();
+  result.stopped = stopped_;
   result.folded = fold_repeated(found_);
   if (found_.size() > kMostDiagnostics) {
     result.left_out = found_.size() - kMostDiagnostics;

@@ -68,33 +68,62 @@ class Explainer {
   std::string keyword(const TracedEntry& entry) const {
     return text::quoted_text(keyword_field(entry).raw);
   }
-  std::optional<std::int64_t> value(std::size_t i) const {
-    if (entry_ == nullptr || i >= entry_->values.size())
-      return std::nullopt;
-    return number_of(entry_->values[i].raw);
+  // The value field called `name` of the entry, as its kind's table names
+  // it; none when the entry has no such field or did not read it.
+  static const TracedField* field_named_in(const TracedEntry& entry, std::string_view name) {
+    for (std::size_t i = 0; i < entry.kind.values.size() && i < entry.values.size(); ++i) {
+      if (entry.kind.values[i].name == name)
+        return &entry.values[i];
+    }
+    return nullptr;
   }
-  std::int64_t value_or(std::size_t i, std::int64_t fallback) const {
-    return value(i).value_or(fallback);
+  const TracedField* field(std::string_view name) const {
+    return entry_ == nullptr ? nullptr : field_named_in(*entry_, name);
   }
-  // Points at value i of the entry, or at its keyword when it was not read.
-  void point_at_value(std::size_t i) {
+  std::optional<std::int64_t> value(std::string_view name) const {
+    const TracedField* read = field(name);
+    return read == nullptr ? std::nullopt : number_of(read->raw);
+  }
+  std::int64_t value_or(std::string_view name, std::int64_t fallback) const {
+    return value(name).value_or(fallback);
+  }
+  // Points at the field of the entry called `name`, or at its keyword when
+  // it was not read.
+  void point_at_value(std::string_view name) {
     if (entry_ == nullptr)
       return;
-    const TracedField& field =
-        i < entry_->values.size() ? entry_->values[i] : keyword_field(*entry_);
-    result_.diagnostic = with_code(at_field(pass_, entry_->text, field));
+    const TracedField* read = field(name);
+    result_.diagnostic =
+        with_code(at_field(pass_, entry_->text, read != nullptr ? *read : keyword_field(*entry_)));
+  }
+  // Points at the field the reading stopped in: the entry's last one read.
+  void point_at_last_read() {
+    if (entry_ == nullptr)
+      return;
+    result_.diagnostic = with_code(
+        at_field(pass_, entry_->text,
+                 entry_->values.empty() ? keyword_field(*entry_) : entry_->values.back()));
+  }
+  // Points at where the entry stands: its position, the first field of
+  // every item.
+  void point_at_position() {
+    if (entry_ != nullptr)
+      result_.diagnostic =
+          with_code(at_field(pass_, entry_->text, position_field(pass_, code_.entry)));
   }
   void point_at_keyword() {
     if (entry_ != nullptr)
       result_.diagnostic = with_code(at_field(pass_, entry_->text, keyword_field(*entry_)));
   }
-  void point_at_entry(int entry, std::size_t value_index) {
+  // Points at the field called `name` of another entry (empty: its
+  // position), and blames that entry.
+  void point_at_entry(int entry, std::string_view name = {}) {
     if (entry < 0)
       return;
     const TracedEntry& traced = pass_.trace.entries[static_cast<std::size_t>(entry)];
-    const TracedField& field =
-        value_index < traced.values.size() ? traced.values[value_index] : keyword_field(traced);
-    result_.diagnostic = with_code(at_field(pass_, traced.text, field));
+    const TracedField* named = name.empty() ? nullptr : field_named_in(traced, name);
+    const TracedField& at = named != nullptr ? *named : position_field(pass_, entry);
+    result_.diagnostic = with_code(at_field(pass_, traced.text, at));
     result_.blamed_entry = entry;
   }
   // Tells where the occupant of `cell` came from, as it stood when this
@@ -112,15 +141,15 @@ class Explainer {
       return;  // the row pointed at itself
     result_.diagnostic.related.push_back(std::move(*place));
   }
-  // Offers to write value i of the entry as the multiple of `unit` nearest
-  // to what it holds.
-  void offer_multiple(std::size_t i, std::int64_t unit) {
-    const std::optional<std::int64_t> read = value(i);
-    if (!read || entry_ == nullptr || i >= entry_->values.size())
+  // Offers to write the field called `name` as the multiple of `unit`
+  // nearest to what it holds.
+  void offer_multiple(std::string_view name, std::int64_t unit) {
+    const std::optional<std::int64_t> read = value(name);
+    if (!read)
       return;
     const std::string mended = number(nearest_multiple(*read, unit));
     result_.diagnostic.fixes.push_back(
-        {"scrivi " + mended, {replacing(entry_->text, entry_->values[i], mended)}});
+        {"scrivi " + mended, {replacing(entry_->text, *field(name), mended)}});
   }
   // Where the author put the entry: "a 2300 m", as written.
   std::string written_at() const {
@@ -165,7 +194,7 @@ class Explainer {
 };
 
 void Explainer::taken_cell(std::int64_t cell, const std::string& what) {
-  point_at_value(0);
+  point_at_position();
   message_ = what + " " + written_at() + " va nella " + cell_named(cell).substr(3) +
              ", già occupata " + occupied_by(pass_, cell, code_.entry);
   relate_occupant(cell, code_.entry);
@@ -173,12 +202,12 @@ void Explainer::taken_cell(std::int64_t cell, const std::string& what) {
 
 void Explainer::slow_section_cell() {
   run::SlowSectionRow row;
-  row.x = static_cast<std::int32_t>(value_or(0, 0));
-  row.v = static_cast<std::int32_t>(value_or(1, 0));
-  row.l = static_cast<std::int32_t>(value_or(2, 0));
-  row.f_ta = static_cast<std::int32_t>(value_or(4, 0));
+  row.x = static_cast<std::int32_t>(value_or("inizio", 0));
+  row.v = static_cast<std::int32_t>(value_or("velocità", 0));
+  row.l = static_cast<std::int32_t>(value_or("lunghezza", 0));
+  row.f_ta = static_cast<std::int32_t>(value_or("f_ta", 0));
   const run::SlowSectionCells at(row);
-  point_at_value(0);
+  point_at_position();
   const std::string section = "del rallentamento " + written_at();
   switch (code_.state.error_code) {
     case compiler::kErrorWarningPointTaken:
@@ -220,7 +249,7 @@ void Explainer::slow_section_cell() {
 }
 
 void Explainer::beyond_track() {
-  point_at_value(0);
+  point_at_position();
   const bool station = entry_ != nullptr && entry_->kind.keyword == "stazione";
   const std::int32_t margin = station ? kStationRangeMargin : records::kItemRangeMargin;
   const std::int64_t position = code_.state.error_position;
@@ -244,7 +273,7 @@ void Explainer::beyond_track() {
 // area of the station before it: said as the gap, the overlap, or the two
 // stations out of order, never as a negative distance.
 void Explainer::station_spacing() {
-  point_at_value(0);
+  point_at_position();
   const int slot_index = station_slot();
   int previous = -1;
   for (int i = 0; i < code_.entry; ++i) {
@@ -287,16 +316,17 @@ void Explainer::kilometric_reference() {
     const TracedEntry& traced = pass_.trace.entries[i];
     if (traced.text != SourceText::kLine || !traced.kind.keyword.starts_with("progressiva"))
       continue;
-    for (std::size_t v = 0; v < 2 && v < traced.values.size(); ++v) {
-      const std::optional<std::int64_t> read = number_of(traced.values[v].raw);
+    for (const std::string_view name : {"primo valore", "secondo valore"}) {
+      const TracedField* on_grid = field_named_in(traced, name);
+      const std::optional<std::int64_t> read =
+          on_grid != nullptr ? number_of(on_grid->raw) : std::nullopt;
       if (read && !records::on_cell_grid(*read)) {
-        point_at_entry(static_cast<int>(i), v);
-        message_ = "il " + std::string(v == 0 ? "primo" : "secondo") +
-                   " valore della progressiva chilometrica, " + number(*read) +
+        point_at_entry(static_cast<int>(i), name);
+        message_ = "il " + std::string(name) + " della progressiva chilometrica, " + number(*read) +
                    ", non è multiplo di 50";
         const std::string mended = number(nearest_multiple(*read, records::kMetresPerCell));
         result_.diagnostic.fixes.push_back(
-            {"scrivi " + mended, {replacing(traced.text, traced.values[v], mended)}});
+            {"scrivi " + mended, {replacing(traced.text, *on_grid, mended)}});
         result_.blamed_entry = -1;  // found at the very end: nothing behind it
         return;
       }
@@ -313,7 +343,7 @@ void Explainer::finishing_code() {
   const int owner = owner_entry(pass_, cell);
   switch (code_.state.error_code) {
     case compiler::kErrorSignalNotCovered:
-      point_at_entry(owner, 0);
+      point_at_entry(owner);
       message_ = "nessuna delle due celle davanti al segnale (" + number(cell - 1) + " e " +
                  number(cell - 2) + ") è libera o è un punto di abbattimento: vi stanno " +
                  occupant_of(pass_, cell - 1) + " e " + occupant_of(pass_, cell - 2) +
@@ -322,7 +352,7 @@ void Explainer::finishing_code() {
       relate_occupant(cell - 2, -1);
       break;
     case compiler::kErrorWindowTaken: {
-      point_at_entry(owner, 0);
+      point_at_entry(owner);
       // The window whose three cells the finishing pass found taken.
       std::string cells;
       for (const auto& [nearest, farthest] : {std::pair{5, 7}, {11, 13}, {18, 20}}) {
@@ -354,7 +384,7 @@ void Explainer::finishing_code() {
     case compiler::kErrorNoRoomForPoint: {
       if (pass_.records.cells[static_cast<std::size_t>(cell)].type == records::kSlowEnd) {
         // Ahead of the first signal after the section.
-        point_at_entry(owner, 0);
+        point_at_entry(owner);
         std::int64_t signal = cell;
         while (signal <= pass_.last_cell() &&
                pass_.records.cells[static_cast<std::size_t>(signal)].type != records::kSignal)
@@ -372,7 +402,7 @@ void Explainer::finishing_code() {
       while (start > 0 &&
              pass_.records.cells[static_cast<std::size_t>(start)].type != records::kSlowStart)
         --start;
-      point_at_entry(owner_entry(pass_, start), 0);
+      point_at_entry(owner_entry(pass_, start));
       message_ = "lungo il rallentamento non c'è posto per il punto di abbattimento attorno alla " +
                  cell_named(cell).substr(3) + ": vi stanno " + occupant_of(pass_, cell) + ", " +
                  occupant_of(pass_, cell - 1) + " e " + occupant_of(pass_, cell + 1) +
@@ -382,7 +412,7 @@ void Explainer::finishing_code() {
       break;
     }
     case compiler::kErrorSectionEndMissing:
-      point_at_entry(owner, 0);
+      point_at_entry(owner);
       message_ = "il rallentamento che inizia nella " + cell_named(cell).substr(3) +
                  " non ha cella di fine: inizio e fine cadono nella stessa cella (un "
                  "rallentamento più corto di 50 m) e nessun rallentamento segue";
@@ -393,7 +423,7 @@ void Explainer::finishing_code() {
 
 void Explainer::stamp_conflict(bool identification) {
   const int owner = owner_entry(pass_, 1);
-  point_at_entry(owner, 0);
+  point_at_entry(owner);
   if (owner < 0)
     result_.diagnostic = with_code(at_text_start(pass_, SourceText::kRun));
   const records::CellRecord& first = pass_.records.cells[1];
@@ -408,7 +438,7 @@ void Explainer::stamp_conflict(bool identification) {
 
 void Explainer::value_too_large(const TracedFailure& failure) {
   if (entry_ != nullptr && entry_->kind.keyword == "indicatori_vmax") {
-    point_at_value(1);
+    point_at_value("velocità del rango A a sinistra");
     message_ =
         "i valori del cartello non stanno nei 16 bit della cella: ogni rango vale "
         "velocità a sinistra × 20 + velocità a destra / 5, le strisce sinistra × 10 + "
@@ -416,7 +446,7 @@ void Explainer::value_too_large(const TracedFailure& failure) {
     return;
   }
   if (entry_ != nullptr && entry_->kind.keyword == "stazione") {
-    point_at_value(2);
+    point_at_value("lunghezza dell'area");
     message_ =
         "l'area o l'orario della stazione non stanno in un campo a 32 bit (" + failure.what + ")";
     return;
@@ -426,10 +456,11 @@ void Explainer::value_too_large(const TracedFailure& failure) {
     // the row that gave it.
     for (std::size_t i = 0; i < pass_.trace.entries.size(); ++i) {
       const TracedEntry& traced = pass_.trace.entries[i];
+      const TracedField* speed = field_named_in(traced, "velocità");
       if (traced.kind.keyword == "velocita" && keyword_field(traced).span.line == failure.line &&
-          traced.values.size() == 2) {
-        point_at_entry(static_cast<int>(i), 1);
-        message_ = "la velocità " + traced.values[1].raw +
+          speed != nullptr) {
+        point_at_entry(static_cast<int>(i), "velocità");
+        message_ = "la velocità " + speed->raw +
                    " km/h non sta nella cella, che tiene da 0 a 1275 km/h in unità di 5 km/h";
         return;
       }
@@ -440,8 +471,9 @@ void Explainer::value_too_large(const TracedFailure& failure) {
   for (std::size_t i = 0; i < pass_.trace.entries.size(); ++i) {
     const TracedEntry& traced = pass_.trace.entries[i];
     if (traced.text == SourceText::kLine && traced.kind.keyword.starts_with("progressiva") &&
-        traced.values.size() == 3 && number_of(traced.values[2].raw) == 1) {
-      point_at_entry(static_cast<int>(i), 1);
+        field_named_in(traced, "terzo valore") != nullptr &&
+        number_of(field_named_in(traced, "terzo valore")->raw) == 1) {
+      point_at_entry(static_cast<int>(i), "secondo valore");
       message_ =
           "il secondo valore della progressiva chilometrica, con il terzo a 1, riceve 100 "
           "in più e non sta più in un campo a 32 bit";
@@ -494,7 +526,7 @@ void Explainer::failure() {
   const TracedField& failed = entry_->values.back();
   const text::ValueField& expected = entry_->kind.values[read - 1];
   if (caught.reason == Reason::kTextTooLong) {
-    point_at_value(read - 1);
+    point_at_last_read();
     message_ = "il " + field_named(expected) + " è lungo " + number(failed.raw.size()) +
                " byte, oltre i 65535 che il file della tabella può contenere";
     return;
@@ -523,7 +555,7 @@ void Explainer::failure() {
                                      text::quoted_text(failed.raw)
                                : field_named(expected) + " vale " + failed.raw +
                                      ", fuori dai limiti " + field_range(caught.what);
-  point_at_value(read - 1);
+  point_at_last_read();
   message_ = what;
 }
 
@@ -537,25 +569,26 @@ ExplainedCode Explainer::explain() {
   const std::int64_t position = code_.state.error_position;
   switch (code_.state.error_code) {
     case compiler::kErrorLineTooLong:
-      point_at_value(0);
-      message_ = "la lunghezza del percorso è di " + metres(value_or(0, 0)) +
+      point_at_value("lunghezza del percorso");
+      message_ = "la lunghezza del percorso è di " + metres(value_or("lunghezza del percorso", 0)) +
                  ", oltre il massimo di 1000000 m";
       break;
     case compiler::kErrorNegativeLineLength:
-      point_at_value(0);
-      message_ = "la lunghezza del percorso è negativa: " + metres(value_or(0, 0));
+      point_at_value("lunghezza del percorso");
+      message_ =
+          "la lunghezza del percorso è negativa: " + metres(value_or("lunghezza del percorso", 0));
       break;
     case compiler::kErrorRepetitionStart:
-      point_at_value(0);
-      message_ = "l'inizio della ripetizione segnali, " + metres(value_or(0, 0)) +
+      point_at_value("inizio");
+      message_ = "l'inizio della ripetizione segnali, " + metres(value_or("inizio", 0)) +
                  ", non è multiplo di 50";
-      offer_multiple(0, records::kMetresPerCell);
+      offer_multiple("inizio", records::kMetresPerCell);
       break;
     case compiler::kErrorRepetitionEnd:
-      point_at_value(1);
-      message_ =
-          "la fine della ripetizione segnali, " + metres(value_or(1, 0)) + ", non è multipla di 50";
-      offer_multiple(1, records::kMetresPerCell);
+      point_at_value("fine");
+      message_ = "la fine della ripetizione segnali, " + metres(value_or("fine", 0)) +
+                 ", non è multipla di 50";
+      offer_multiple("fine", records::kMetresPerCell);
       break;
     case compiler::kErrorRepetitionCodes:
       point_at_keyword();
@@ -569,17 +602,17 @@ ExplainedCode Explainer::explain() {
       }
       break;
     case compiler::kErrorSignBoardCell:
-      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "il cartello");
+      taken_cell(records::item_cell(static_cast<double>(value_or("posizione", 0))), "il cartello");
       break;
     case compiler::kErrorSpeedIndicatorCell:
-      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))),
+      taken_cell(records::item_cell(static_cast<double>(value_or("posizione", 0))),
                  "l'indicatore di velocità");
       break;
     case compiler::kErrorSignalCellTaken:
-      taken_cell(records::item_cell(static_cast<double>(value_or(0, 0))), "il segnale");
+      taken_cell(records::item_cell(static_cast<double>(value_or("posizione", 0))), "il segnale");
       break;
     case compiler::kErrorAbatementCellTaken:
-      taken_cell(records::stretch_first_cell(static_cast<double>(value_or(0, 0))),
+      taken_cell(records::stretch_first_cell(static_cast<double>(value_or("posizione", 0))),
                  "il punto di abbattimento");
       break;
     case compiler::kErrorWarningPointTaken:
@@ -589,15 +622,15 @@ ExplainedCode Explainer::explain() {
       slow_section_cell();
       break;
     case compiler::kErrorStationPosition:
-      point_at_value(0);
+      point_at_position();
       message_ = "la posizione della stazione, " + metres(position) + ", non è multipla di 50";
-      offer_multiple(0, records::kMetresPerCell);
+      offer_multiple("posizione", records::kMetresPerCell);
       break;
     case compiler::kErrorStationLength:
-      point_at_value(2);
-      message_ = "la lunghezza dell'area della stazione, " + metres(value_or(2, 0)) +
-                 ", non è multipla di 100";
-      offer_multiple(2, 2 * records::kMetresPerCell);
+      point_at_value("lunghezza dell'area");
+      message_ = "la lunghezza dell'area della stazione, " +
+                 metres(value_or("lunghezza dell'area", 0)) + ", non è multipla di 100";
+      offer_multiple("lunghezza dell'area", 2 * records::kMetresPerCell);
       break;
     case compiler::kErrorStationsReachBoardTexts: {
       point_at_keyword();
@@ -617,7 +650,7 @@ ExplainedCode Explainer::explain() {
       station_spacing();
       break;
     case compiler::kErrorStationAtLineStart: {
-      point_at_value(0);
+      point_at_position();
       const records::TableRecord& slot =
           pass_.records.header[static_cast<std::size_t>(station_slot())];
       message_ = "l'area della stazione " + written_at() + " (da " + metres(slot.long_a) + " a " +
@@ -661,19 +694,22 @@ ExplainedCode Explainer::explain() {
       break;
     }
     case compiler::kErrorStretchOutsideCells: {
-      point_at_value(0);
-      const std::int64_t first = records::stretch_first_cell(static_cast<double>(value_or(0, 0)));
-      const std::int64_t last = records::stretch_last_cell(static_cast<double>(value_or(1, 0)));
-      message_ = "il tratto di terreno da " + metres(value_or(0, 0)) + " a " +
-                 metres(value_or(1, 0)) + " copre le celle da " + number(first) + " a " +
+      point_at_value("inizio");
+      const std::int64_t first =
+          records::stretch_first_cell(static_cast<double>(value_or("inizio", 0)));
+      const std::int64_t last =
+          records::stretch_last_cell(static_cast<double>(value_or("fine", 0)));
+      message_ = "il tratto di terreno da " + metres(value_or("inizio", 0)) + " a " +
+                 metres(value_or("fine", 0)) + " copre le celle da " + number(first) + " a " +
                  number(last) + ", fuori dal binario (celle da 0 a " + number(pass_.last_cell()) +
                  ")";
       break;
     }
     case compiler::kErrorCurveBeyondPlan:
-      point_at_value(1);
-      message_ = "la curva da " + metres(value_or(0, 0)) + " lunga " + metres(value_or(1, 0)) +
-                 " arriva a " + metres(value_or(0, 0) + value_or(1, 0)) +
+      point_at_value("lunghezza");
+      message_ = "la curva da " + metres(value_or("inizio", 0)) + " lunga " +
+                 metres(value_or("lunghezza", 0)) + " arriva a " +
+                 metres(value_or("inizio", 0) + value_or("lunghezza", 0)) +
                  ", oltre la fine del tracciato a " +
                  metres(pass_.line_length().value_or(0) + records::kTrackBeyondLine);
       break;
@@ -682,38 +718,50 @@ ExplainedCode Explainer::explain() {
       message_ = "un 82° cartello con testo: gli slot dei testi, da 80 a 0, sono tutti occupati";
       break;
     case compiler::kErrorBoardBeforeLineStart:
-      point_at_value(0);
-      message_ = "il cartello a " + metres(value_or(0, 0)) + " cadrebbe nella cella " +
-                 number(records::item_cell(static_cast<double>(value_or(0, 0)))) +
+      point_at_position();
+      message_ = "il cartello a " + metres(value_or("posizione", 0)) + " cadrebbe nella cella " +
+                 number(records::item_cell(static_cast<double>(value_or("posizione", 0)))) +
                  ", prima della cella 0";
       break;
     case compiler::kErrorGradientFillPastTrack:
-      point_at_value(0);
+      point_at_position();
       message_ = "con le pendenze fuori ordine le celle riempite arrivano oltre l'ultima cella, " +
                  number(pass_.last_cell()) +
                  ": ogni pendenza che non segue la precedente ne "
                  "riempie comunque una";
       break;
     case compiler::kErrorGradientOutOfRange:
-      point_at_value(1);
-      message_ = "la pendenza " + number(value_or(1, 0)) +
+      point_at_value("pendenza");
+      message_ = "la pendenza " + number(value_or("pendenza", 0)) +
                  " per mille è fuori dall'intervallo da -100 a 155 che la cella può contenere";
       break;
     case compiler::kErrorSignalOutsideCells:
-      point_at_value(0);
-      message_ = "il segnale a " + metres(value_or(0, 0)) + " cadrebbe nella cella " +
-                 number(records::item_cell(static_cast<double>(value_or(0, 0)))) +
+      point_at_position();
+      message_ = "il segnale a " + metres(value_or("posizione", 0)) + " cadrebbe nella cella " +
+                 number(records::item_cell(static_cast<double>(value_or("posizione", 0)))) +
                  ", prima della cella 0";
       break;
-    case compiler::kErrorSlowSectionOutsideCells:
-      point_at_value(0);
-      message_ = "le celle del rallentamento da " + metres(value_or(0, 0)) + " lungo " +
-                 metres(value_or(2, 0)) +
-                 " (avviso e preavvisi compresi) cadrebbero fuori dal binario, celle da 0 a " +
-                 number(pass_.last_cell());
+    case compiler::kErrorSlowSectionOutsideCells: {
+      point_at_position();
+      run::SlowSectionRow row;
+      row.x = static_cast<std::int32_t>(value_or("inizio", 0));
+      row.l = static_cast<std::int32_t>(value_or("lunghezza", 0));
+      row.f_ta = static_cast<std::int32_t>(value_or("f_ta", 0));
+      const run::SlowSectionCells at(row);
+      std::string cells =
+          "inizio nella cella " + number(at.start) + ", fine nella " + number(at.end);
+      if (at.has_warning)
+        cells += ", avviso nella " + number(at.warning);
+      if (at.has_pre_warning)
+        cells += ", preavvisi da " + number(at.first_pre_warning) + " a " +
+                 number(at.first_pre_warning - 3);
+      message_ = "il rallentamento a " + metres(value_or("inizio", 0)) + " lungo " +
+                 metres(value_or("lunghezza", 0)) + " (" + cells +
+                 ") cadrebbe fuori dal binario, celle da 0 a " + number(pass_.last_cell());
       break;
+    }
     case compiler::kErrorStationStopOutsideCells: {
-      point_at_value(0);
+      point_at_position();
       const records::TableRecord& slot =
           pass_.records.header[static_cast<std::size_t>(station_slot())];
       message_ = "la cella di fermata della stazione " + written_at() + ", con l'area fino a " +
@@ -723,9 +771,12 @@ ExplainedCode Explainer::explain() {
       break;
     }
     case compiler::kErrorAbatementOutsideCells:
-      point_at_value(0);
+      point_at_position();
       message_ =
-          "il punto di abbattimento a " + metres(value_or(0, 0)) + " cadrebbe prima della cella 0";
+          "il punto di abbattimento a " + metres(value_or("posizione", 0)) +
+          " cadrebbe nella cella " +
+          number(records::stretch_first_cell(static_cast<double>(value_or("posizione", 0)))) +
+          ", prima della cella 0";
       break;
     case compiler::kErrorSignalNotCovered:
     case compiler::kErrorWindowTaken:

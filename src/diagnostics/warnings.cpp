@@ -92,6 +92,17 @@ class Warnings {
       return std::nullopt;
     return number_of(entry.values[i].raw);
   }
+  // The index of the field called `name` in the entry's table (past the
+  // end for none).
+  static std::size_t index_of(const TracedEntry& entry, std::string_view name) {
+    std::size_t i = 0;
+    while (i < entry.kind.values.size() && entry.kind.values[i].name != name)
+      ++i;
+    return i;
+  }
+  std::optional<std::int64_t> value(const TracedEntry& entry, std::string_view name) const {
+    return value(entry, index_of(entry, name));
+  }
   Diagnostic& warn(SourceText text, const TracedField& field, std::string_view id,
                    std::string message, std::optional<std::string> suggestion = std::nullopt,
                    Severity severity = Severity::kWarning) {
@@ -106,6 +117,9 @@ class Warnings {
 
   const TracedField& at_value(const TracedEntry& entry, std::size_t i) const {
     return i < entry.values.size() ? entry.values[i] : keyword_field(entry);
+  }
+  const TracedField& at_value(const TracedEntry& entry, std::string_view name) const {
+    return at_value(entry, index_of(entry, name));
   }
   std::string kind_of(const TracedEntry& entry) const {
     return text::quoted_text(entry.kind.keyword);
@@ -308,11 +322,16 @@ void Warnings::empty_numbers() {
     for (std::size_t i = 0; i < entry.values.size() && i < entry.kind.values.size(); ++i) {
       if (entry.kind.values[i].is_text || !trimmed(entry.values[i].raw).empty())
         continue;
-      if (entry.kind.keyword == "indicatori_vmax" && i != 0 && i != 4 && i != 8) {
-        const std::size_t side = i < 4 ? 1 : 5;
+      // The speeds of a board's side, all three empty: no board there.
+      const std::string_view name = entry.kind.values[i].name;
+      const std::string_view side = name.ends_with("a sinistra") ? "a sinistra" : "a destra";
+      if (entry.kind.keyword == "indicatori_vmax" && entry.kind.values[i].unit == "km/h") {
         bool side_empty = true;
-        for (std::size_t k = side; k < side + 3 && k < entry.values.size(); ++k)
-          side_empty = side_empty && trimmed(entry.values[k].raw).empty();
+        for (std::size_t k = 0; k < entry.values.size() && k < entry.kind.values.size(); ++k) {
+          const text::ValueField& other = entry.kind.values[k];
+          if (other.unit == "km/h" && other.name.ends_with(side))
+            side_empty = side_empty && trimmed(entry.values[k].raw).empty();
+        }
         if (side_empty)
           continue;
       }
@@ -352,10 +371,10 @@ void Warnings::order_of_gradients_and_curves() {
     }
     if (entry.kind.keyword == "curva") {
       if (previous_curve != nullptr && value(entry, 0) && value(*previous_curve, 0) &&
-          value(*previous_curve, 1)) {
+          value(*previous_curve, "lunghezza")) {
         const std::int64_t start = *value(entry, 0);
         const std::int64_t previous_start = *value(*previous_curve, 0);
-        const std::int64_t previous_end = previous_start + *value(*previous_curve, 1);
+        const std::int64_t previous_end = previous_start + *value(*previous_curve, "lunghezza");
         if (start < previous_start) {
           warn(SourceText::kLine, at_value(entry, 0), warning_id::kCurveOutOfOrder,
                "la curva a " + std::to_string(start) + " m viene dopo quella a " +
@@ -398,20 +417,24 @@ void Warnings::positions_and_speeds() {
                " m sta oltre la fine della linea (" + std::to_string(*length) +
                " m), nei 7000 m di binario che la seguono");
     }
-    if (kind == "velocita" && value(entry, 1) && *value(entry, 1) % kSpeedUnit != 0) {
-      const std::int64_t speed = *value(entry, 1);
+    if (kind == "velocita" && value(entry, "velocità") &&
+        *value(entry, "velocità") % kSpeedUnit != 0) {
+      const std::int64_t speed = *value(entry, "velocità");
       const std::int64_t kept =
           static_cast<std::int64_t>(records::round_half_even(speed / 5.0)) * kSpeedUnit;
-      warn(entry.text, at_value(entry, 1), warning_id::kSpeedNotMultipleOf5,
+      warn(entry.text, at_value(entry, "velocità"), warning_id::kSpeedNotMultipleOf5,
            "la velocità " + std::to_string(speed) +
                " km/h non è multipla di 5: la cella la tiene in unità di 5 km/h, come " +
                std::to_string(kept) + " km/h")
-          .fixes.push_back({"scrivi " + std::to_string(kept),
-                            {replacing(entry.text, at_value(entry, 1), std::to_string(kept))}});
+          .fixes.push_back(
+              {"scrivi " + std::to_string(kept),
+               {replacing(entry.text, at_value(entry, "velocità"), std::to_string(kept))}});
     }
     if (kind == "indicatori_vmax") {
-      for (std::size_t i : {1u, 2u, 3u, 5u, 6u, 7u}) {
-        const std::optional<std::int64_t> speed = value(entry, i);
+      // Its speeds: the fields in km/h.
+      for (std::size_t i = 0; i < entry.kind.values.size(); ++i) {
+        const std::optional<std::int64_t> speed =
+            entry.kind.values[i].unit == "km/h" ? value(entry, i) : std::nullopt;
         if (speed && *speed % kSpeedUnit != 0) {
           const std::string kept = std::to_string(
               static_cast<std::int64_t>(records::round_half_even(*speed / 5.0)) * kSpeedUnit);
@@ -424,11 +447,12 @@ void Warnings::positions_and_speeds() {
         }
       }
     }
-    if (kind == "aderenza" && value(entry, 1) && (*value(entry, 1) < 0 || *value(entry, 1) > 255)) {
-      warn(entry.text, at_value(entry, 1), warning_id::kValueWrapped,
-           "l'aderenza " + std::to_string(*value(entry, 1)) +
+    const std::optional<std::int64_t> adhesion = value(entry, "aderenza");
+    if (kind == "aderenza" && adhesion && (*adhesion < 0 || *adhesion > 255)) {
+      warn(entry.text, at_value(entry, "aderenza"), warning_id::kValueWrapped,
+           "l'aderenza " + std::to_string(*adhesion) +
                " non sta in un byte: la cella ne tiene gli 8 bit bassi, " +
-               std::to_string(*value(entry, 1) & 0xFF));
+               std::to_string(*adhesion & 0xFF));
     }
     if (kind == "rallentamento" && value(entry, 0) &&
         *value(entry, 0) <= kLastStartWithoutWarningPoint) {
@@ -491,10 +515,10 @@ void Warnings::signals_after_slow_sections() {
                  "punto di abbattimento davanti al primo segnale: questo non lo riceve");
     if (section >= 0) {
       const TracedEntry& slow = pass_.trace.entries[static_cast<std::size_t>(section)];
-      warned.related.push_back(
-          related_at(pass_, slow.text, at_value(slow, 0),
-                     "il rallentamento a " + trimmed(at_value(slow, 0).raw) +
-                         " m, che finisce nella " + cell_named(end).substr(3)));
+      warned.related.push_back(related_at(pass_, slow.text, at_value(slow, 0),
+                                          "il rallentamento a " + trimmed(at_value(slow, 0).raw) +
+                                              " m, che finisce nella " +
+                                              cell_named(end).substr(3)));
     }
   }
 }
