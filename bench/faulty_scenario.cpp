@@ -74,14 +74,14 @@ GeneratedTexts with_planted_faults(GeneratedTexts texts, PlantedFaults& planted)
                  ",   (DOPPIO)";
     ++planted.errors;
   }
-  // Warnings: keywords misspelt.
+  // Keywords misspelt: rows the compile does not read.
   for (std::size_t row : spread(run, "aderenza", 25, 11)) {
     misspell(run[row], "aderenza", "aderneza");
-    ++planted.warnings;
+    ++planted.misspelt_rows;
   }
   for (std::size_t row : spread(line, "pendenza", 25, 7)) {
     misspell(line[row], "pendenza", "pendnza");
-    ++planted.warnings;
+    ++planted.misspelt_rows;
   }
   texts.run_text = joined(run);
   texts.line_text = joined(line);

@@ -66,11 +66,12 @@ TEST(GeneratedScenario, GrowsWithTheLineUpToTheSlotsOfTheHeaderTable) {
 }
 
 // The check's measurement is only worth something if every planted fault is
-// found: each error once, each misspelt keyword as a warning.
+// found: each error once, each row with a misspelt keyword as a row not
+// read.
 TEST(GeneratedScenario, EveryPlantedFaultIsFoundByTheCheck) {
   PlantedFaults planted;
   const GeneratedTexts texts = with_planted_faults(generate_texts(1000000), planted);
-  EXPECT_EQ(planted.errors + planted.warnings, 100);
+  EXPECT_EQ(planted.errors + planted.misspelt_rows, 100);
   const diagnostics::CheckOutcome outcome = diagnostics::check_scenario(
       {texts.line_text, texts.run_text, kGeneratedLineId, kGeneratedTrainNumber},
       authoring::kMostDiagnostics);
@@ -80,7 +81,7 @@ TEST(GeneratedScenario, EveryPlantedFaultIsFoundByTheCheck) {
   EXPECT_EQ(found["signal_cell_taken"], 20);
   EXPECT_EQ(found["unexpected_failure"], 15);
   EXPECT_EQ(found["sign_board_cell_taken"], 15);
-  EXPECT_EQ(found["unknown_keyword"], 50);
+  EXPECT_EQ(found["unread_row"], 50);
   EXPECT_EQ(outcome.left_out, 0u);
 }
 

@@ -457,51 +457,52 @@ struct WarningCase {
 
 TEST(CheckCommand, EveryWarningWithItsPlace) {
   const WarningCase cases[] = {
-      {"unknown_keyword", line_with({"pendnza, 3000, 12"}),
-       run_text({"segnael, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0"}),
+      {"unknown_keyword", line_with({"pendnza"}), run_text({"segnael"}),
        "linea.txt:7:1: avviso: \"pendnza\" non contiene alcuna parola chiave: il campo è ignorato; "
        "forse \"pendenza\"?\n"
-       "pendnza, 3000, 12\n"
+       "pendnza\n"
        "^~~~~~~\n"
        "linea.txt:7:1: correzione: scrivi \"pendenza\"\n"
-       "pendenza, 3000, 12\n"
+       "pendenza\n"
        "^~~~~~~~\n"
        "corsa.txt:5:1: avviso: \"segnael\" non contiene alcuna parola chiave: il campo è ignorato; "
        "forse \"segnale\"?\n"
-       "segnael, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "segnael\n"
        "^~~~~~~\n"
        "corsa.txt:5:1: correzione: scrivi \"segnale\"\n"
-       "segnale, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
+       "segnale\n"
        "^~~~~~~\n"
        "0 errori, 2 avvisi\n"},
-      {"keyword_out_of_place", line_with({"sfondo uno, 1"}), run_text({"pendenza, 100, 2"}),
+      {"keyword_out_of_place", line_with({"sfondo uno"}), run_text({"pendenza"}),
        "linea.txt:7:1: avviso: \"sfondo uno\" vale solo nella sezione \"[generale]\": qui è "
        "ignorata\n"
-       "sfondo uno, 1\n"
+       "sfondo uno\n"
        "^~~~~~~~~~\n"
        "corsa.txt:5:1: avviso: \"pendenza\" è una voce del testo della linea: qui è ignorata\n"
-       "pendenza, 100, 2\n"
+       "pendenza\n"
        "^~~~~~~~\n"
        "0 errori, 2 avvisi\n"},
       {"missing_values", line_text(),
        run_text({"stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0", signal(5000)}),
-       "corsa.txt:5:1: avviso: la voce \"stazione\" ha 16 valori sulla sua riga, ne servono 17: il "
-       "nome della stazione è stato preso dalla riga 6 (\"segnale\"), che così va perduta\n"
+       "corsa.txt:5:1: errore [missing_values]: la voce \"stazione\" ha 16 valori sulla sua riga, "
+       "ne servono 17: il nome della stazione è stato preso dalla riga 6 (\"segnale\"), che così "
+       "va perduta\n"
        "stazione, 3000, 12, 500, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 22, 0, 0\n"
        "^~~~~~~~\n"
        "corsa.txt:6:1: nota: qui il nome della stazione\n"
        "segnale, 5000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
        "^~~~~~~\n"
-       "0 errori, 1 avviso\n"},
+       "1 errore, 0 avvisi\n"},
       {"extra_values", line_with({"pendenza, 3000, 5, 7"}), run_text(),
-       "linea.txt:7:20: avviso: la riga ha valori in più dopo i 2 della voce \"pendenza\": \"7\" e "
-       "i campi che seguono sulla riga sono letti come parole chiave\n"
+       "linea.txt:7:20: errore [extra_values]: la riga ha valori in più dopo i 2 della voce "
+       "\"pendenza\": \"7\" e i campi che seguono sulla riga sono letti come parole chiave, e "
+       "vanno perduti\n"
        "pendenza, 3000, 5, 7\n"
        "                   ^\n"
        "linea.txt:7:18: correzione: togli i valori in più\n"
        "pendenza, 3000, 5\n"
        "                 ^\n"
-       "0 errori, 1 avviso\n"},
+       "1 errore, 0 avvisi\n"},
       {"empty_number", line_with({"pendenza, 3000, "}), run_text(),
        "linea.txt:7:17: avviso: il campo pendenza in per mille della voce \"pendenza\" è vuoto e "
        "vale 0\n"
@@ -605,11 +606,10 @@ TEST(CheckCommand, EveryWarningWithItsPlace) {
        "rallentamento, 3000, 60, 100, 0, 0, 0\n"
        "               ^~~~\n"
        "0 errori, 1 avviso\n"},
-      {"run_without_general_section", line_text(),
-       joined({"[generali]", "numero vetture, 4", "[fine]"}),
+      {"run_without_general_section", line_text(), joined({"[generale]", "[fine]"}),
        "corsa.txt:1:1: avviso: il testo della corsa non ha un campo con \"[generale]\" seguito da "
        "altro: della corsa non è compilato nulla\n"
-       "[generali]\n"
+       "[generale]\n"
        "^\n"
        "0 errori, 1 avviso\n"},
       {"suspicious_station_name", line_text(), run_text({station(3000, 12, 500, "123")}),
@@ -706,8 +706,9 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
       joined({"[generale]", "numero vetture, 4", "velocita, 0", "aderenza, 0, 90", "[fine]"}));
   EXPECT_EQ(checked.status, kExitErrorRecorded);
   EXPECT_EQ(checked.out,
-            "linea.txt:2:1: avviso: \"lunghezza percorzo\" non contiene alcuna parola chiave: il "
-            "campo è ignorato; forse \"lunghezza percorso\"?\n"
+            "linea.txt:2:1: errore [unread_row]: la riga non è letta e il suo valore va perduto: "
+            "\"lunghezza percorzo\" non contiene alcuna parola chiave; forse \"lunghezza "
+            "percorso\"?\n"
             "lunghezza percorzo, 10000\n"
             "^~~~~~~~~~~~~~~~~~\n"
             "linea.txt:2:1: correzione: scrivi \"lunghezza percorso\"\n"
@@ -731,7 +732,7 @@ TEST(CheckCommand, ALineWithoutTrackStillLetsTheRunBeChecked) {
             "\"velocita\"\n"
             "aderenza, 0, 90\n"
             "^~~~~~~~\n"
-            "2 errori, 1 avviso, 1 nota\n");
+            "3 errori, 0 avvisi, 1 nota\n");
 }
 
 // The compile's own failures say what was read and what was expected.
@@ -849,8 +850,9 @@ TEST(CheckCommand, JsonIsReadByAStrictParser) {
       folder.path().string());
   ASSERT_EQ(parsed.status, 0) << parsed.standard_error << checked.out;
   EXPECT_EQ(parsed.standard_output,
-            "1 1 2\n"
-            "\"città\\x01\\x1b[31m\" non contiene alcuna parola chiave: il campo è ignorato\n");
+            "2 0 2\n"
+            "la riga non è letta e il suo valore va perduto: \"città\\x01\\x1b[31m\" non contiene "
+            "alcuna parola chiave\n");
 }
 
 // What a tool reads without reading the messages: the place of the row that
@@ -881,12 +883,12 @@ TEST(CheckCommand, JsonGivesRelatedPlacesAndFixesAToolCanApply) {
       folder.path().string());
   ASSERT_EQ(parsed.status, 0) << parsed.standard_error << checked.out;
   EXPECT_EQ(parsed.standard_output,
-            "linea.txt 7 1 unknown_keyword\n"
+            "linea.txt 7 1 unread_row\n"
             " fix scrivi \"pendenza\"\n"
             "  edit linea.txt 7 1 7 7 'pendenza'\n"
             "corsa.txt 6 10 signal_cell_taken\n"
             " related corsa.txt 5 10 13 il segnale a 2000 m occupa la cella 41 (km 2+050)\n"
-            "1 1 0 0 0 False\n");
+            "2 0 0 0 0 False\n");
 }
 
 // A comma ending every row is told on three rows and then once for the
@@ -911,8 +913,10 @@ TEST(CheckCommand, ARepeatedHabitIsToldOnceAndTheSummaryCountsEveryOne) {
 
 TEST(CheckCommand, BeyondTheMostItListsTheSummarySaysHowManyWereLeftOut) {
   Lines rows;
+  // Misspelt keywords alone on their lines: warnings (with values they
+  // would be rows not read, errors).
   for (int i = 0; i < 120; ++i)
-    rows.push_back("pendnza, " + std::to_string(1000 + 50 * i) + ", 5");
+    rows.push_back("pendnza");
   const Checked checked = check(line_with(rows), run_text());
   EXPECT_EQ(checked.status, kExitOk);
   EXPECT_TRUE(checked.out.ends_with(

@@ -85,8 +85,10 @@ constexpr Command kCommands[] = {
       CARTELLA (predefinita: quella corrente; creata se manca) i file binari
       ID_linea.dat (non con --no-line-data), ID_NUMERO.sim e ID_NUMERO.dat,
       e ne stampa i nomi. Prima mostra, come check, ogni errore e avviso dei
-      testi. Quando il compilatore registra un errore non scrive alcun file
-      binario, perché uno scenario incompleto non sostituisca uno buono; con
+      testi. Quando i testi hanno un errore (un codice che il compilatore
+      registra, o righe che la compilazione perde: "errore [id]") non scrive
+      alcun file binario, perché uno scenario incompleto non sostituisca uno
+      buono; con
       --write-on-error li scrive come li scriverebbe l'installatore e dice
       che sono incompleti. Con i timbri già presenti e con un testo della
       linea che non arriva alla lunghezza del percorso nessun file binario è
@@ -108,9 +110,9 @@ constexpr Command kCommands[] = {
       ID_NUMERO_rallentamenti.txt (l'ordine di rallentamento, Modulo M. 3)
       e ID_NUMERO_note.txt (il testo di --notes, UTF-8 o Windows-1252, con
       le righe come sono scritte; senza --notes una pagina con i fatti della
-      corsa). Testi con un errore registrato sono rifiutati mostrando, come
-      check, errori e avvisi, e nessun documento è scritto; così anche un
-      nome più largo della sua casella. --classification (predefinita REGIONALE),
+      corsa). Testi con un errore sono rifiutati mostrando, come check,
+      errori e avvisi, e nessun documento è scritto; così anche un nome più
+      largo della sua casella o un orario che non esiste. --classification (predefinita REGIONALE),
       --blocked-mass (360T) e --rank (B, la lettera dopo la velocità
       massima) riempiono le caselle della scheda che la corsa non ha;
       --legend-note aggiunge una riga alla legenda. --json: un solo oggetto

@@ -1,5 +1,6 @@
 #include "tools/compile_command.h"
 
+#include "diagnostics/severity_policy.h"
 #include "tools/author_input.h"
 #include "tools/command_line.h"
 #include "tools/compile_to_files.h"
@@ -30,7 +31,9 @@ int run_compile(std::span<const std::string> args, std::ostream& out, std::ostre
     print_compile_json(outcome, texts, out);
   else
     print_compile_report(outcome, texts, out, err);
-  return outcome.state.error_code == 0 ? kExitOk : kExitErrorRecorded;
+  return outcome.state.error_code == 0 && diagnostics::tool_error_count(outcome.diagnostics) == 0
+             ? kExitOk
+             : kExitErrorRecorded;
 }
 
 }  // namespace scenario::tools

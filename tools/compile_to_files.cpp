@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "authoring/author_compile.h"
+#include "diagnostics/severity_policy.h"
 #include "finish/memorizza_percorso.h"
 #include "identity/file_names.h"
 #include "platform/file_error.h"
@@ -65,7 +66,9 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
   outcome.diagnostics = compiled.diagnostics;
   if (compiled.outcome != finish::Outcome::kComplete)
     return outcome;
-  if (records.state.error_code != 0 && !request.write_on_error) {
+  const bool refused =
+      records.state.error_code != 0 || diagnostics::tool_error_count(compiled.diagnostics) > 0;
+  if (refused && !request.write_on_error) {
     outcome.held_back = true;
     return outcome;
   }

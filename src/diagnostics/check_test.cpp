@@ -113,12 +113,37 @@ struct Case {
 
 TEST(Check, EachDiagnosticAtItsPlaceWithItsRelatedPlaceAndEachFixMendsIt) {
   const Case cases[] = {
-      {"unknown_keyword", line_with({}, {"{pendnza}, 3000, 12"}), run_with({}),
-       "\"pendnza\" non contiene alcuna parola chiave: il campo è ignorato; forse \"pendenza\"?",
+      // A misspelt keyword with values: the row is not read, an error of
+      // the tools with the keyword's fix.
+      {"unread_row", line_with({}, {"{pendnza}, 3000, 12"}), run_with({}),
+       "la riga non è letta e i suoi 2 valori vanno perduti: \"pendnza\" non contiene alcuna "
+       "parola chiave; forse \"pendenza\"?",
        1},
-      {"unknown_keyword", line_with({}, {}),
-       run_with({"{segnael}, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0"}),
-       "\"segnael\" non contiene alcuna parola chiave: il campo è ignorato; forse \"segnale\"?", 1},
+      {"unread_row", line_with({}, {}), run_with({"{segnael}, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0"}),
+       "la riga non è letta e i suoi 11 valori vanno perduti: \"segnael\" non contiene alcuna "
+       "parola chiave; forse \"segnale\"?",
+       1},
+      // The errors of the tools about headers, each fixed by writing one.
+      {"rows_in_general_section",
+       joined({"[generale]", "lunghezza percorso, 10000", "{curvad2}, 1000, 500", "[pendenze]",
+               "pendenza, 0, 2", "[fine]"}),
+       run_with({}),
+       "la riga 3 sta ancora nella sezione \"[generale]\", che legge solo le sue voci: manca "
+       "l'intestazione \"[curve]\", e la sua voce non è letta",
+       1},
+      {"run_text_unread", line_with({}, {}),
+       joined(
+           {"{[generali]}", "numero vetture, 4", "velocita, 0, 100", "aderenza, 0, 90", "[fine]"}),
+       "\"[generali]\" non è \"[generale]\", l'intestazione da cui comincia la lettura del testo "
+       "della corsa: nessuna delle sue 5 righe è letta, e la corsa resta senza stazioni, segnali "
+       "né limiti di velocità",
+       1},
+      {"run_text_unread", line_with({}, {}),
+       "{}" + joined({"numero vetture, 4", "velocita, 0, 100", "aderenza, 0, 90", "fine"}),
+       "il testo della corsa non ha l'intestazione \"[generale]\", da cui comincia la lettura: "
+       "nessuna delle sue 4 righe è letta, e la corsa resta senza stazioni, segnali né limiti di "
+       "velocità",
+       1},
       {"signal_cell_taken", line_with({}, {}), run_with({signal("<2000>"), signal("{2020}")}),
        "il segnale a 2020 m va nella cella 41 (km 2+050), già occupata dal segnale della riga 5 "
        "del testo della corsa"},
@@ -163,12 +188,12 @@ TEST(Check, EachDiagnosticAtItsPlaceWithItsRelatedPlaceAndEachFixMendsIt) {
        "il campo pendenza in per mille della voce \"pendenza\" è vuoto e vale 0", 1},
       {"extra_values", line_with({}, {"pendenza, 3000, 5, {7}"}), run_with({}),
        "la riga ha valori in più dopo i 2 della voce \"pendenza\": \"7\" e i campi che seguono "
-       "sulla riga sono letti come parole chiave",
+       "sulla riga sono letti come parole chiave, e vanno perduti",
        1},
       {"extra_values", line_with({}, {}),
        run_with({"segnale, 2000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, {9}"}),
        "la riga ha valori in più dopo gli 11 della voce \"segnale\": \"9\" e i campi che seguono "
-       "sulla riga sono letti come parole chiave",
+       "sulla riga sono letti come parole chiave, e vanno perduti",
        1},
       {"trailing_comma", line_with({}, {"pendenza, 3000, 5,{}"}), run_with({}),
        "la riga finisce con una virgola dopo i 2 valori della voce \"pendenza\": il campo vuoto "

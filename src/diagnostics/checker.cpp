@@ -6,7 +6,10 @@
 
 #include "compiler/error_codes.h"
 #include "diagnostics/error_explanations.h"
+#include "diagnostics/meaning_checks.h"
 #include "diagnostics/pass.h"
+#include "diagnostics/severity_policy.h"
+#include "diagnostics/unread_rows.h"
 #include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/warnings.h"
 
@@ -111,6 +114,7 @@ class Checker {
   bool stopped_ = false;
   std::vector<Diagnostic> found_;
   std::set<Place> seen_;
+  std::vector<CoveredLines> covered_;  // lines a tool error tells of as a whole
 };
 
 bool Checker::compile_codes(Pass& pass, SourceText text) {
@@ -204,13 +208,18 @@ void Checker::check_run() {
     finished = true;
     if (!trackless_line_) {
       add_warnings(run_, false, found_);
+      add_unread_rows(run_, found_, covered_);
+      add_meaning_warnings(run_, found_);
       break;
     }
     // Each text's warnings from the pass that read it.
     std::vector<Diagnostic> line_warnings;
     add_warnings(*trackless_line_, true, line_warnings);
+    add_unread_rows(*trackless_line_, line_warnings, covered_);
     std::vector<Diagnostic> run_warnings;
     add_warnings(run_, true, run_warnings);
+    add_unread_rows(run_, run_warnings, covered_);
+    add_meaning_warnings(run_, run_warnings);
     for (auto* warnings : {&line_warnings, &run_warnings}) {
       const SourceText text = warnings == &line_warnings ? SourceText::kLine : SourceText::kRun;
       for (Diagnostic& diagnostic : *warnings) {
@@ -264,6 +273,7 @@ CheckOutcome Checker::outcome() {
       continue;
     diagnostic.source_line = source_line(diagnostic.text, diagnostic.line);
   }
+  apply_severity_policy(found_, covered_);
   // Errors before warnings and notes at the same place.
   std::stable_sort(found_.begin(), found_.end(), [](const Diagnostic& a, const Diagnostic& b) {
     return std::make_tuple(text_order(a.text), a.line, a.column, a.severity) <
@@ -274,6 +284,7 @@ CheckOutcome Checker::outcome() {
     switch (diagnostic.severity) {
       case Severity::kError:
         ++result.found.errors;
+        result.found.tool_errors += is_tool_error(diagnostic) ? 1 : 0;
         break;
       case Severity::kWarning:
         ++result.found.warnings;

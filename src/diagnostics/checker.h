@@ -23,6 +23,7 @@ struct CheckedScenario {
 
 struct DiagnosticCounts {
   std::size_t errors = 0;
+  std::size_t tool_errors = 0;  // of the errors, those without a code (severity_policy.h)
   std::size_t warnings = 0;
   std::size_t notes = 0;
 };

@@ -10,7 +10,7 @@
 namespace scenario::diagnostics {
 
 enum class Severity : std::uint8_t {
-  kError,    // a code the compile records
+  kError,    // a code the compile records, or what loses what the author wrote
   kWarning,  // what the format accepts and an author almost never means
   kNote,     // worth knowing, usually meant (an entry disabled by a dash)
 };

@@ -7,6 +7,7 @@
 
 #include "authoring/author_compile.h"
 #include "authoring/author_scenario.h"
+#include "diagnostics/severity_policy.h"
 #include "finish/memorizza_percorso.h"
 #include "identity/file_names.h"
 #include "platform/file_error.h"
@@ -18,6 +19,7 @@
 #include "tools/command_line.h"
 #include "tools/documents/document_refusal.h"
 #include "tools/documents/run_documents.h"
+#include "tools/documents/time_refusal.h"
 #include "tools/exit_codes.h"
 #include "tools/folders.h"
 #include "tools/report/documents_report.h"
@@ -107,10 +109,14 @@ DocumentsOutcome make_documents(const CommandLine& command) {
   const records::ScenarioRecords& records = compiled.records;
   outcome.state = records.state;
   outcome.diagnostics = compiled.diagnostics;
-  if (records.state.error_code != 0)
+  if (records.state.error_code != 0 || diagnostics::tool_error_count(compiled.diagnostics) > 0)
     return outcome;
   if (compiled.outcome != finish::Outcome::kComplete)
     throw std::logic_error("the records are not complete and no error was recorded");
+  if (const auto refusal = refusal_of_times(compiled.diagnostics, run_text)) {
+    outcome.refusal = *refusal;
+    return outcome;
+  }
 
   RunDocuments documents;
   try {

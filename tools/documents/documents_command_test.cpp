@@ -482,8 +482,14 @@ TEST_F(Documents, JsonGivesTheFilesOrTheReason) {
                 run_path +
                 ": il nome della prima stazione \\\"ALFA CENTRALE DI SOPRA E\\\" ha 24 caratteri, "
                 "ma la testata \\\"da:\\\" della scheda treno ne contiene 22\",\"files\":[],"
-                "\"diagnostics\":[],\"errors\":0,\"warnings\":0,\"notes\":0,\"folded\":0,\"left_"
-                "out\":0,\"stopped\":false}\n");
+                "\"diagnostics\":[{\"file\":\"" +
+                run_path +
+                "\",\"line\":11,\"column\":61,\"end_column\":84,\"severity\":\"avviso\","
+                "\"code\":null,\"id\":\"station_name_too_wide\",\"message\":\"il nome della "
+                "prima stazione ha 24 caratteri, ma la testata \\\"da:\\\" della scheda treno ne "
+                "contiene 22: documents e package rifiutano la corsa\",\"suggestion\":null,"
+                "\"related\":[],\"fixes\":[]}],\"errors\":0,\"warnings\":1,\"notes\":0,"
+                "\"folded\":0,\"left_out\":0,\"stopped\":false}\n");
 }
 
 TEST(DocumentsHelp, ExplainsTheCommandAndItsOptions) {

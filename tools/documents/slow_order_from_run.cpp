@@ -1,5 +1,6 @@
 #include "tools/documents/slow_order_from_run.h"
 
+#include "docs/name_widths.h"
 #include "docs/slow_order_form.h"
 #include "docs/table_cells.h"
 #include "text/cp1252.h"
@@ -9,7 +10,7 @@
 namespace scenario::tools {
 namespace {
 
-constexpr std::size_t kPlacesCell = 28;
+constexpr std::size_t kPlacesCell = docs::kSlowOrderPlacesWidth;
 constexpr std::int64_t kMetresPerKilometre = 1000;
 
 // The places between which a restriction starting at `start` lies.

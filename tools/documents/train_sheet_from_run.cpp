@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "docs/name_widths.h"
 #include "docs/table_cells.h"
 #include "docs/timetable_row.h"
 #include "docs/train_sheet_form.h"
@@ -22,9 +23,9 @@ constexpr std::int64_t kNearEnough = 200;
 // Widths of the boxes of the two bands and of the place cell.
 constexpr std::size_t kTrainBox = 19;  // also the CLASSIFICAZIONE and MASSA BLOCCATA boxes
 constexpr std::size_t kRightBox = 14;
-constexpr std::size_t kTerminalName = 22;  // after "da: " and "a: ", up to the right box
+constexpr std::size_t kTerminalName = docs::kSheetTerminalWidth;
 constexpr std::size_t kBlockedMassIndent = 6;
-constexpr std::size_t kPlaceCell = 28;
+constexpr std::size_t kPlaceCell = docs::kSheetPlaceWidth;
 
 // `text` in the middle of `width` characters, the odd space on the right.
 std::string centred(std::string_view text, std::size_t width) {

@@ -4,6 +4,7 @@
 
 #include "authoring/author_compile.h"
 #include "authoring/author_scenario.h"
+#include "diagnostics/severity_policy.h"
 #include "identity/file_names.h"
 #include "package/package_format.h"
 #include "platform/file_error.h"
@@ -14,6 +15,7 @@
 #include "tools/command_line.h"
 #include "tools/documents/document_refusal.h"
 #include "tools/documents/run_documents.h"
+#include "tools/documents/time_refusal.h"
 #include "tools/exit_codes.h"
 #include "tools/folders.h"
 #include "tools/package/package_bases.h"
@@ -118,8 +120,19 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
         << compiled.records.state.error_code << '\n';
     return kExitErrorRecorded;
   }
+  if (diagnostics::tool_error_count(compiled.diagnostics) > 0) {
+    out << "nessun pacchetto scritto: i testi hanno errori che l'installatore non registra ma che "
+           "perdono ciò che vi è scritto\n";
+    return kExitErrorRecorded;
+  }
 
   if (!command.value("--documents")) {
+    if (const auto refusal = refusal_of_times(compiled.diagnostics, run_text)) {
+      err << *refusal << '\n';
+      out << "nessun pacchetto scritto: i documenti non si possono fare per questa corsa "
+             "(scenario_tool documents, poi --documents)\n";
+      return kExitErrorRecorded;
+    }
     try {
       const RunDocuments documents =
           run_documents(compiled.records, {.run_text = run_text, .sheet = {}, .notes = {}});

@@ -1,5 +1,6 @@
 #include "tools/report/compile_report.h"
 
+#include "diagnostics/severity_policy.h"
 #include "records/kilometre_text.h"
 #include "tools/report/diagnostic_report.h"
 #include "tools/report/json_writer.h"
@@ -13,12 +14,19 @@ void print_compile_report(const CompileOutcome& outcome, const app::AuthorTexts&
   const std::int32_t code = outcome.state.error_code;
   for (const std::string& file : outcome.files_written)
     out << "scritto " << file << '\n';
+  const std::size_t tool_errors = diagnostics::tool_error_count(outcome.diagnostics);
   if (!outcome.files_written.empty() && code != 0) {
     out << "i file binari sono incompleti: vi è registrato l'errore " << code
         << ", come li scriverebbe l'installatore\n";
+  } else if (!outcome.files_written.empty() && tool_errors > 0) {
+    out << "i file binari sono scritti come li scriverebbe l'installatore, senza ciò che le righe "
+           "in errore dicono\n";
   }
   if (outcome.held_back) {
-    out << "nessun file binario scritto: è registrato l'errore " << code
+    out << "nessun file binario scritto: "
+        << (code != 0 ? "è registrato l'errore " + std::to_string(code)
+                      : std::string("i testi hanno errori che l'installatore non registra ma che "
+                                    "perdono ciò che vi è scritto"))
         << " (quelli già presenti restano come erano; con --write-on-error sono scritti come li "
            "scrive l'installatore)\n";
   } else if (outcome.files_written.empty()) {

@@ -96,7 +96,9 @@ void print_fix(const Diagnostic& diagnostic, const diagnostics::Fix& fix, const 
                edit.end_line == diagnostic.line;
       });
   std::optional<std::string> mended;
-  if (on_own_line && fix.edits.size() == 1) {
+  // A fix that writes a line of its own is not shown as one line.
+  if (on_own_line && fix.edits.size() == 1 &&
+      first.new_text.find_first_of("\r\n") == std::string::npos) {
     diagnostics::TextEdit on_its_own = first;
     on_its_own.line = on_its_own.end_line = 1;
     mended = diagnostics::apply_edits(diagnostic.source_line, first.text, {&on_its_own, 1});
@@ -162,6 +164,8 @@ void print_diagnostics(const diagnostics::CheckOutcome& outcome, const TextNames
     std::string what = severity_word(diagnostic.severity);
     if (diagnostic.code)
       what += ' ' + std::to_string(*diagnostic.code);
+    else if (diagnostic.severity == Severity::kError)
+      what += " [" + diagnostic.id + "]";  // a tool error: no code, its id
     what += ": " + diagnostic.message;
     print_place(diagnostic.text, diagnostic.line, diagnostic.column, diagnostic.end_column,
                 diagnostic.source_line, what, names, out);

@@ -1,5 +1,6 @@
 #include "tools/report/documents_report.h"
 
+#include "diagnostics/severity_policy.h"
 #include "tools/report/compile_report.h"
 #include "tools/report/diagnostic_report.h"
 #include "tools/report/json_writer.h"
@@ -12,7 +13,7 @@ void print_documents_report(const DocumentsOutcome& outcome, const app::AuthorTe
     out << "scritto " << file << '\n';
   if (outcome.files_written.empty())
     out << "nessun documento scritto (quelli già presenti restano come erano)\n";
-  if (outcome.state.error_code != 0)
+  if (outcome.state.error_code != 0 || diagnostics::tool_error_count(outcome.diagnostics) > 0)
     print_diagnostics(outcome.diagnostics, {texts.line_text, texts.run_text}, err);
   if (outcome.refusal)
     err << *outcome.refusal << '\n';
