@@ -118,6 +118,15 @@ Uso:
   scenario_tool codes
       Elenca tutti i codici di errore con il loro significato.
 
+  scenario_tool lsp [--debounce MILLISECONDI]
+      Il server del Language Server Protocol per gli editor (Neovim, VS
+      Code, ...), su standard input e output: mostra nell'editor gli errori
+      e gli avvisi di check mentre si scrive, sui testi ID_linea.txt e
+      ID_NUMERO-.txt aperti (il testo compagno non aperto è letto dal
+      disco). I controlli partono quando si smette di scrivere per
+      --debounce millisecondi (predefiniti 100). Si avvia dall'editor:
+      editors/nvim/README.md spiega come.
+
   scenario_tool --help
       Questo testo.
 

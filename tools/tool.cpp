@@ -1,6 +1,9 @@
 #include "tools/tool.h"
 
+#include <iostream>
+
 #include "compiler/error_codes.h"
+#include "lsp/lsp_command.h"
 #include "platform/file_error.h"
 #include "tools/binary_inputs.h"
 #include "tools/builtin_texts.h"
@@ -55,6 +58,8 @@ int dispatch(const std::string& name, std::span<const std::string> args, std::os
     return run_view(args, out, err);
   if (name == "codes")
     return codes(args, out);
+  if (name == "lsp")
+    return lsp::run_lsp_command(args, std::cin, out, err, kToolVersion);
   throw UsageError("comando sconosciuto: " + name);
 }
 
