@@ -161,6 +161,22 @@ const diagnostics::CheckOutcome& Workspace::check(const Scenario& scenario,
   return cached.outcome;
 }
 
+std::optional<Workspace::Traced> Workspace::traced(const std::string& path) const {
+  const std::optional<Scenario> scenario = scenario_of(path);
+  if (!scenario)
+    return std::nullopt;
+  Traced traced{std::make_unique<diagnostics::Pass>(), role_of(path) == TextRole::kLine
+                                                           ? records::SourceText::kLine
+                                                           : records::SourceText::kRun};
+  traced.pass->line_text = compiled_bytes(scenario->line_path).value_or("");
+  if (!scenario->run_path.empty())
+    traced.pass->run_text = compiled_bytes(scenario->run_path).value_or("");
+  diagnostics::run_pass(
+      *traced.pass, windows_1252_form(scenario->line_id, records::SourceText::kNone).bytes,
+      windows_1252_form(scenario->train_number, records::SourceText::kNone).bytes);
+  return traced;
+}
+
 std::vector<diagnostics::Diagnostic> Workspace::diagnostics_of(const std::string& path) {
   const OpenText* text = find(path);
   const std::optional<Scenario> scenario = scenario_of(path);

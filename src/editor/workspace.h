@@ -9,6 +9,7 @@
 
 #include "diagnostics/checker.h"
 #include "diagnostics/diagnostic.h"
+#include "diagnostics/pass.h"
 #include "editor/text_names.h"
 
 namespace scenario::editor {
@@ -78,6 +79,15 @@ class Workspace {
     std::string train_number;
   };
   std::optional<Scenario> scenario_of(const std::string& path) const;
+
+  // The compile of the scenario `path` belongs to, as the check's first
+  // pass runs it (traced: every row with its fields and what it placed),
+  // and which of its two texts `path` is. None for a text of no scenario.
+  struct Traced {
+    std::unique_ptr<diagnostics::Pass> pass;
+    records::SourceText text = records::SourceText::kNone;
+  };
+  std::optional<Traced> traced(const std::string& path) const;
 
   // The Windows-1252 bytes of a text of the scenario: the open one as it
   // stands in the editor (a character the code page cannot hold compiled as

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lsp/diagnostic_conversion.h"
+#include "lsp/features.h"
 #include "lsp/uri.h"
 
 namespace scenario::lsp {
@@ -135,7 +136,36 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
     out_.send(response(id, nullptr));
     return;
   }
-  out_.send(error_response(id, error_code::kMethodNotFound, "metodo sconosciuto: " + method));
+  using DocumentFeature = Json (*)(const OpenDocument&);
+  using PlaceFeature = Json (*)(const OpenDocument&, Position);
+  static const std::map<std::string, DocumentFeature> kDocumentFeatures = {
+      {"textDocument/documentSymbol", document_symbols},
+      {"textDocument/foldingRange", folding_ranges},
+  };
+  static const std::map<std::string, PlaceFeature> kPlaceFeatures = {
+      {"textDocument/hover", hover},
+      {"textDocument/completion", completion},
+      {"textDocument/signatureHelp", signature_help},
+  };
+  const auto document_feature = kDocumentFeatures.find(method);
+  const auto place_feature = kPlaceFeatures.find(method);
+  if (document_feature == kDocumentFeatures.end() && place_feature == kPlaceFeatures.end()) {
+    out_.send(error_response(id, error_code::kMethodNotFound, "metodo sconosciuto: " + method));
+    return;
+  }
+  const std::string uri = string_member(member(params, "textDocument"), "uri");
+  const std::optional<std::string> path = path_of_uri(uri);
+  const editor::OpenText* text = path ? workspace_.find(*path) : nullptr;
+  if (text == nullptr) {
+    out_.send(
+        error_response(id, error_code::kInvalidParams, method + ": documento mai aperto: " + uri));
+    return;
+  }
+  const OpenDocument document{workspace_, text->path, text->content, encoding_};
+  out_.send(
+      response(id, document_feature != kDocumentFeatures.end()
+                       ? document_feature->second(document)
+                       : place_feature->second(document, position_member(params, "position"))));
 }
 
 void LanguageServer::handle_notification(const std::string& method, const Json& params,
@@ -172,6 +202,11 @@ Json LanguageServer::initialize(const Json& params) {
   Json capabilities{
       {"positionEncoding", encoding_ == PositionEncoding::kUtf8 ? "utf-8" : "utf-16"},
       {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
+      {"hoverProvider", true},
+      {"completionProvider", {{"triggerCharacters", Json::array({"["})}}},
+      {"signatureHelpProvider", {{"triggerCharacters", Json::array({","})}}},
+      {"documentSymbolProvider", true},
+      {"foldingRangeProvider", true},
   };
   return Json{{"capabilities", std::move(capabilities)},
               {"serverInfo", {{"name", "scenario_tool"}, {"version", options_.version}}}};

@@ -78,6 +78,16 @@ Position LineIndex::position_of(std::size_t offset, PositionEncoding encoding) c
   return {static_cast<std::int64_t>(line), units};
 }
 
+std::size_t LineIndex::characters_before(std::size_t offset) const {
+  offset = std::min(offset, text_.size());
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+  const std::size_t begin = *(after - 1);
+  std::size_t count = 0;
+  for (std::size_t at = begin; at < offset; ++count)
+    at += character_at(text_, at, PositionEncoding::kUtf8).bytes;
+  return count;
+}
+
 std::size_t LineIndex::offset_of_character(std::size_t line, std::size_t index) const {
   if (line >= starts_.size())
     return text_.size();

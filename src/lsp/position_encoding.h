@@ -41,6 +41,10 @@ class LineIndex {
   // of line `line` (0-based), clamped to the line's end.
   std::size_t offset_of_character(std::size_t line, std::size_t index) const;
 
+  // How many characters (Unicode) stand between the start of the line of
+  // `offset` and `offset`.
+  std::size_t characters_before(std::size_t offset) const;
+
   // The bytes of line `line` (0-based), without its line end.
   std::string_view line(std::size_t line) const;
 
