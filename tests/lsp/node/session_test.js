@@ -65,6 +65,17 @@ async function session(tool, folder) {
   assert.deepStrictEqual(first.map((d) => [d.range.start.line, d.range.start.character, d.severity, d.code]),
                          [[95, 11, protocol.DiagnosticSeverity.Warning, "signal_without_point_after_slow_order"]]);
 
+  // Hover on the signal's position, completion at the start of a line.
+  const signalRow = runText.split("\r\n").findIndex((line) => line.startsWith("segnale,   76000"));
+  const hover = await connection.sendRequest(protocol.HoverRequest.type, {
+    textDocument: {uri: runUri}, position: {line: signalRow, character: 12}});
+  assert.ok(hover.contents.value.includes("km 76+000, cella 1521"), JSON.stringify(hover));
+  const items = await connection.sendRequest(protocol.CompletionRequest.type, {
+    textDocument: {uri: runUri}, position: {line: signalRow, character: 0}});
+  const station = items.find((item) => item.label === "stazione");
+  assert.ok(station && station.insertText.startsWith("stazione, ${1:posizione in m}"));
+  assert.strictEqual(station.insertTextFormat, protocol.InsertTextFormat.Snippet);
+
   // "velocita,     900,   115" made 113 km/h by an incremental change.
   const row = runText.split("\r\n").findIndex((line) => line.startsWith("velocita,     900,"));
   connection.sendNotification(protocol.DidChangeTextDocumentNotification.type, {
@@ -92,7 +103,7 @@ async function session(tool, folder) {
   connection.sendNotification(protocol.ExitNotification.type);
   assert.strictEqual(await exited, 0);
   connection.dispose();
-  console.log("the VS Code protocol session held: diagnostics, changes, a note, an unknown method, shutdown");
+  console.log("the VS Code protocol session held: diagnostics, hover, completion, changes, a note, an unknown method, shutdown");
 }
 
 main().catch((error) => {

@@ -62,6 +62,39 @@ end)
 expect(#speed == 1 and speed[1].lnum == row and speed[1].col == 21 and speed[1].end_col == 24,
   "a speed of 113 km/h is warned about at its field")
 
+-- Hover on the signal's position: its kilometres and cell.
+local signal_row = line_holding(run, "segnale,   76000")
+local function request(method, params)
+  local answers = vim.lsp.buf_request_sync(run, method, params, 10000) or {}
+  for _, answer in pairs(answers) do
+    if answer.result then
+      return answer.result
+    end
+  end
+end
+local hover = request("textDocument/hover", {
+  textDocument = vim.lsp.util.make_text_document_params(run),
+  position = { line = signal_row, character = 12 },
+})
+expect(hover and hover.contents.value:find("km 76+000, cella 1521", 1, true) ~= nil,
+  "hover on a signal's position tells its kilometres and cell")
+
+-- Completion at the start of a new line of the run: its rows, as snippets.
+vim.api.nvim_buf_set_lines(run, signal_row, signal_row, false, { "" })
+local items = request("textDocument/completion", {
+  textDocument = vim.lsp.util.make_text_document_params(run),
+  position = { line = signal_row, character = 0 },
+}) or {}
+local station = nil
+for _, item in ipairs(items.items or items) do
+  if item.label == "stazione" then
+    station = item
+  end
+end
+expect(station ~= nil and station.insertText:find("^stazione, %${1:posizione in m}") ~= nil,
+  "completion offers the station row with its fields as placeholders")
+vim.api.nvim_buf_set_lines(run, signal_row, signal_row + 1, false, {})
+
 -- The line text opened and made 90 km long: the run's station at 96+600 is
 -- beyond the track now, error 15 in the run text.
 vim.cmd("split " .. folder .. "/Velbrio_Dolvena_linea.txt")
