@@ -18,6 +18,27 @@ std::string cells_text(const std::vector<std::int64_t>& cells) {
 
 }  // namespace
 
+std::string position_summary(const FieldAt& field, std::int64_t metres) {
+  std::string text = "km " + records::kilometre_text(metres);
+  if (!field.cells.empty())
+    text += ", " + cells_text(field.cells);
+  else if (const std::optional<std::int64_t> cell = cell_of_position(field, metres))
+    text += ", cella " + std::to_string(*cell);
+  return text;
+}
+
+std::optional<std::string> row_summary(const FieldAt& row) {
+  for (std::size_t i = 0; i < row.values.size() && i < row.row.values.size(); ++i) {
+    FieldAt value = row;
+    value.value_index = static_cast<int>(i);
+    if (!is_position(value))
+      continue;
+    const std::optional<std::int64_t> metres = diagnostics::number_of(row.values[i].raw);
+    return metres ? std::optional<std::string>(position_summary(value, *metres)) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::string row_signature(const text::EntryInfo& row) {
   std::string signature(row.keyword);
   for (const text::ValueField& value : row.values)
@@ -46,13 +67,8 @@ std::string hover_markdown(const FieldAt& field) {
   if (!number)
     return text + "valore: \"" + text::cp1252_to_utf8(field.raw) + "\" non è un numero";
   text += "valore: " + std::to_string(*number);
-  if (is_position(field)) {
-    text += " m, km " + records::kilometre_text(*number);
-    if (!field.cells.empty())
-      text += ", " + cells_text(field.cells);
-    else if (const std::optional<std::int64_t> cell = cell_of_position(field, *number))
-      text += ", cella " + std::to_string(*cell);
-  }
+  if (is_position(field))
+    text += " m, " + position_summary(field, *number);
   return text;
 }
 

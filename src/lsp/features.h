@@ -29,6 +29,9 @@ Json completion(const OpenDocument& document, Position position);
 Json signature_help(const OpenDocument& document, Position position);
 // textDocument/documentSymbol: the sections and their rows.
 Json document_symbols(const OpenDocument& document);
+// textDocument/inlayHint: at the end of each row with a position, its
+// kilometres and cell. The whole text's hints, whatever range is asked.
+Json inlay_hints(const OpenDocument& document);
 // textDocument/foldingRange: one range for each section.
 Json folding_ranges(const OpenDocument& document);
 

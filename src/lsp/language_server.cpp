@@ -141,6 +141,7 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
   static const std::map<std::string, DocumentFeature> kDocumentFeatures = {
       {"textDocument/documentSymbol", document_symbols},
       {"textDocument/foldingRange", folding_ranges},
+      {"textDocument/inlayHint", inlay_hints},
   };
   static const std::map<std::string, PlaceFeature> kPlaceFeatures = {
       {"textDocument/hover", hover},
@@ -207,6 +208,7 @@ Json LanguageServer::initialize(const Json& params) {
       {"signatureHelpProvider", {{"triggerCharacters", Json::array({","})}}},
       {"documentSymbolProvider", true},
       {"foldingRangeProvider", true},
+      {"inlayHintProvider", true},
   };
   return Json{{"capabilities", std::move(capabilities)},
               {"serverInfo", {{"name", "scenario_tool"}, {"version", options_.version}}}};
