@@ -161,7 +161,8 @@ const diagnostics::CheckOutcome& Workspace::check(const Scenario& scenario,
   return cached.outcome;
 }
 
-std::optional<Workspace::Traced> Workspace::traced(const std::string& path) const {
+std::optional<Workspace::Traced> Workspace::traced(const std::string& path,
+                                                   const std::string* content) const {
   const std::optional<Scenario> scenario = scenario_of(path);
   if (!scenario)
     return std::nullopt;
@@ -171,6 +172,11 @@ std::optional<Workspace::Traced> Workspace::traced(const std::string& path) cons
   traced.pass->line_text = compiled_bytes(scenario->line_path).value_or("");
   if (!scenario->run_path.empty())
     traced.pass->run_text = compiled_bytes(scenario->run_path).value_or("");
+  if (content != nullptr) {
+    std::string& own =
+        traced.text == records::SourceText::kLine ? traced.pass->line_text : traced.pass->run_text;
+    own = windows_1252_form(*content, records::SourceText::kNone).bytes;
+  }
   diagnostics::run_pass(
       *traced.pass, windows_1252_form(scenario->line_id, records::SourceText::kNone).bytes,
       windows_1252_form(scenario->train_number, records::SourceText::kNone).bytes);

@@ -87,7 +87,8 @@ class Workspace {
     std::unique_ptr<diagnostics::Pass> pass;
     records::SourceText text = records::SourceText::kNone;
   };
-  std::optional<Traced> traced(const std::string& path) const;
+  // `content` (none: the open text's own) stands for the text at `path`.
+  std::optional<Traced> traced(const std::string& path, const std::string* content = nullptr) const;
 
   // The Windows-1252 bytes of a text of the scenario: the open one as it
   // stands in the editor (a character the code page cannot hold compiled as

@@ -32,6 +32,10 @@ Json document_symbols(const OpenDocument& document);
 // textDocument/inlayHint: at the end of each row with a position, its
 // kilometres and cell. The whole text's hints, whatever range is asked.
 Json inlay_hints(const OpenDocument& document);
+// textDocument/formatting: the rows aligned in columns, blanks alone
+// changed (editor::aligned_rows), one edit for each line that changes; none
+// where the text would read differently.
+Json formatting(const OpenDocument& document);
 // textDocument/foldingRange: one range for each section.
 Json folding_ranges(const OpenDocument& document);
 

@@ -142,6 +142,7 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
       {"textDocument/documentSymbol", document_symbols},
       {"textDocument/foldingRange", folding_ranges},
       {"textDocument/inlayHint", inlay_hints},
+      {"textDocument/formatting", formatting},
   };
   static const std::map<std::string, PlaceFeature> kPlaceFeatures = {
       {"textDocument/hover", hover},
@@ -209,6 +210,7 @@ Json LanguageServer::initialize(const Json& params) {
       {"documentSymbolProvider", true},
       {"foldingRangeProvider", true},
       {"inlayHintProvider", true},
+      {"documentFormattingProvider", true},
   };
   return Json{{"capabilities", std::move(capabilities)},
               {"serverInfo", {{"name", "scenario_tool"}, {"version", options_.version}}}};
