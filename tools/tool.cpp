@@ -18,6 +18,7 @@
 #include "tools/plot_command.h"
 #include "tools/tool_version.h"
 #include "tools/view/view_command.h"
+#include "tools/view/view_of_texts.h"
 
 namespace scenario::tools {
 namespace {
@@ -59,7 +60,7 @@ int dispatch(const std::string& name, std::span<const std::string> args, std::os
   if (name == "codes")
     return codes(args, out);
   if (name == "lsp")
-    return lsp::run_lsp_command(args, std::cin, out, err, kToolVersion);
+    return lsp::run_lsp_command(args, std::cin, out, err, kToolVersion, write_view_of_texts);
   throw UsageError("comando sconosciuto: " + name);
 }
 

@@ -136,6 +136,10 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
     out_.send(response(id, nullptr));
     return;
   }
+  if (method == "workspace/executeCommand" && options_.view_page) {
+    execute_command(id, params);
+    return;
+  }
   using DocumentFeature = Json (*)(const OpenDocument&);
   using PlaceFeature = Json (*)(const OpenDocument&, Position);
   static const std::map<std::string, DocumentFeature> kDocumentFeatures = {
@@ -188,6 +192,37 @@ void LanguageServer::handle_notification(const std::string& method, const Json& 
   // "textDocument/didSave", ...) asks nothing of this server.
 }
 
+void LanguageServer::execute_command(const Json& id, const Json& params) {
+  if (string_member(params, "command") != kViewPageCommand)
+    throw InvalidParams("comando sconosciuto: " + string_member(params, "command"));
+  const Json& arguments = member(params, "arguments");
+  if (!arguments.is_array() || arguments.empty() || !arguments[0].is_string())
+    throw InvalidParams("il comando vuole l'URI di un testo");
+  const std::string uri = arguments[0].get<std::string>();
+  const std::optional<std::string> path = path_of_uri(uri);
+  const std::optional<editor::Workspace::Scenario> scenario =
+      path ? workspace_.scenario_of(*path) : std::nullopt;
+  if (!scenario || scenario->run_path.empty()) {
+    out_.send(error_response(id, error_code::kRequestFailed,
+                             "non è il testo di uno scenario con linea e corsa: " + uri));
+    return;
+  }
+  std::string page;
+  try {
+    page = options_.view_page({workspace_.compiled_bytes(scenario->line_path).value_or(""),
+                               workspace_.compiled_bytes(scenario->run_path).value_or(""),
+                               scenario->line_id, scenario->train_number});
+  } catch (const std::exception& error) {
+    out_.send(error_response(id, error_code::kRequestFailed,
+                             std::string("la vista non è stata scritta: ") + error.what()));
+    return;
+  }
+  const std::string page_uri = uri_of_path(page);
+  out_.send(response(id, {{"uri", page_uri}}));
+  out_.send(request("vista-" + std::to_string(++requests_sent_), "window/showDocument",
+                    {{"uri", page_uri}, {"external", true}}));
+}
+
 Json LanguageServer::initialize(const Json& params) {
   encoding_ = PositionEncoding::kUtf16;
   const Json* offered = &params;
@@ -212,6 +247,8 @@ Json LanguageServer::initialize(const Json& params) {
       {"inlayHintProvider", true},
       {"documentFormattingProvider", true},
   };
+  if (options_.view_page)
+    capabilities["executeCommandProvider"] = {{"commands", Json::array({kViewPageCommand})}};
   return Json{{"capabilities", std::move(capabilities)},
               {"serverInfo", {{"name", "scenario_tool"}, {"version", options_.version}}}};
 }

@@ -10,6 +10,7 @@
 #include "lsp/message_reader.h"
 #include "lsp/message_writer.h"
 #include "lsp/position_encoding.h"
+#include "lsp/view_page_command.h"
 
 namespace scenario::lsp {
 
@@ -18,6 +19,8 @@ struct ServerOptions {
   // changes that come faster are checked once, at the last (latest wins).
   std::chrono::milliseconds debounce{100};
   std::string version;  // the tool's, in serverInfo
+  // Writes the view page of a scenario; none: the command is not offered.
+  ViewPageWriter view_page;
 };
 
 // The protocol side of the language server: takes the messages the editor
@@ -50,6 +53,7 @@ class LanguageServer {
                       Clock::time_point now);
   void handle_notification(const std::string& method, const Json& params, Clock::time_point now);
   Json initialize(const Json& params);
+  void execute_command(const Json& id, const Json& params);
   void did_open(const Json& params, Clock::time_point now);
   void did_change(const Json& params, Clock::time_point now);
   void did_close(const Json& params, Clock::time_point now);
@@ -71,6 +75,7 @@ class LanguageServer {
   editor::Workspace workspace_;
   std::map<std::string, std::string> uris_;  // open path -> the URI the editor named it by
   std::map<std::string, Clock::time_point> due_;
+  int requests_sent_ = 0;  // ids of the server's own requests
 };
 
 }  // namespace scenario::lsp

@@ -8,9 +8,10 @@
 namespace scenario::lsp {
 
 int run_lsp_command(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                    std::ostream& err, std::string_view version) {
+                    std::ostream& err, std::string_view version, ViewPageWriter view_page) {
   ServerOptions options;
   options.version = std::string(version);
+  options.view_page = std::move(view_page);
   for (std::size_t i = 0; i < args.size(); ++i) {
     int milliseconds = -1;
     if (args[i] == "--debounce" && i + 1 < args.size()) {

@@ -16,7 +16,9 @@ JSON strings. NAME.out holds the server's messages, one JSON a line, with
 ${ROOT} for that folder, then "exit N" with the status the server ended
 with. The server runs with a long debounce, so that diagnostics are
 published when "shutdown" comes: the order of the messages is then that of
-the input alone. --update writes NAME.out from this run.
+the input alone. Where the session wrote the built-in scenario's view page
+(the temporary folder is that folder), "view page written" comes before
+the exit line. --update writes NAME.out from this run.
 """
 import json
 import os
@@ -87,10 +89,16 @@ def main() -> int:
             texts[key] = json.dumps(content, ensure_ascii=False)[1:-1]
         substitutions = {"${ROOT}": root, **texts}
         session = session_bytes(script_path.read_text(encoding="utf-8"), substitutions)
+        # The view page goes to the temporary folder: this one.
+        environment = dict(os.environ, TMPDIR=folder)
         run = subprocess.run([tool, "lsp", "--debounce", "600000"], input=session,
-                             capture_output=True, timeout=300)
+                             capture_output=True, timeout=300, env=environment)
+        page = pathlib.Path(folder, "scenario_tool", "Velbrio_Dolvena_30527.html")
+        page_written = page.exists() and b"<html" in page.read_bytes()[:2000].lower()
     got = [json.dumps(m, ensure_ascii=False, sort_keys=True).replace(root, "${ROOT}")
            for m in messages_of(run.stdout)]
+    if page_written:
+        got.append("view page written")
     got.append("exit %d" % run.returncode)
     expected_path = script_path.with_suffix(".out")
     if update:
@@ -99,7 +107,7 @@ def main() -> int:
     expected = expected_path.read_text(encoding="utf-8").splitlines()
     normalized = []
     for line in expected:
-        if line.startswith("exit "):
+        if line.startswith("exit ") or line == "view page written":
             normalized.append(line)
         else:
             normalized.append(json.dumps(json.loads(line), ensure_ascii=False, sort_keys=True))
