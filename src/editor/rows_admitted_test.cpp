@@ -31,8 +31,10 @@ TEST(RowsAdmitted, TheRowAKeywordFieldNames) {
     const char* field;
     const char* row;
   } cases[] = {
-      {&run, "velocit\xC3\xA0", "velocita"},  {&run, "  Stazione ", "stazione"},
-      {&run, "-segnale", "segnale"},          {&line, "indicatori_vmax", "indicatori_vmax"},
+      {&run, "velocit\xC3\xA0", "velocita"},
+      {&run, "  Stazione ", "stazione"},
+      {&run, "-segnale", "segnale"},
+      {&line, "indicatori_vmax", "indicatori_vmax"},
       {&line, "cartello_indicatore", "cartello_indicatore"},
       {&run, "nota", "(nessuna)"},
   };

@@ -15,5 +15,6 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 "$1" texts "$folder" >/dev/null
 export SCENARIO_TOOL="$1" SCENARIO_FOLDER="$folder" SCENARIO_EDITORS="$here/../../../editors/nvim"
-export XDG_STATE_HOME="$folder/state" XDG_CACHE_HOME="$folder/cache"
+# The view page goes to the temporary folder: the test's own.
+export XDG_STATE_HOME="$folder/state" XDG_CACHE_HOME="$folder/cache" TMPDIR="$folder"
 timeout 120 nvim --headless -u NONE -i NONE -n -c "luafile $here/session_test.lua"

@@ -124,6 +124,15 @@ expect(#diagnostics_with(run, function(d)
   return d.code == 15
 end) == 0, "mending the line text clears the run's error")
 
+-- :ScenarioVista writes the view page of the texts as they stand (into the
+-- temporary folder, the test's own) and asks Neovim to open it.
+vim.api.nvim_set_current_buf(run)
+vim.cmd("ScenarioVista")
+local page = os.getenv("TMPDIR") .. "/scenario_tool/Velbrio_Dolvena_30527.html"
+expect(vim.wait(20000, function()
+  return vim.loop.fs_stat(page) ~= nil
+end, 50), ":ScenarioVista writes the view page")
+
 if failures == 0 then
   vim.cmd("qall!")
 else
