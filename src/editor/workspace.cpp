@@ -63,6 +63,10 @@ bool Workspace::change(const std::string& path, const std::vector<TextChange>& c
 
 void Workspace::close(const std::string& path) {
   open_.erase(path);
+  // The checks it was part of go too: a text of many megabytes is not kept.
+  std::erase_if(checks_, [&](const auto& check) {
+    return check.first.first == path || check.first.second == path;
+  });
 }
 
 const OpenText* Workspace::find(const std::string& path) const {
