@@ -34,7 +34,7 @@ void measure(const std::string& name, const std::string& line_id, const std::str
              const std::string& line_text, const std::string& run_text, int rounds) {
   std::ostringstream sink;
   scenario::lsp::MessageWriter writer(sink);
-  LanguageServer server(writer, {std::chrono::milliseconds(0), "bench"});
+  LanguageServer server(writer, {std::chrono::milliseconds(0), "bench", {}});
   const auto send = [&](const Json& message) {
     server.receive({scenario::lsp::ReadOutcome::Kind::kMessage, message.dump(), {}},
                    LanguageServer::Clock::now());

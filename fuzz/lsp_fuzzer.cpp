@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
   scenario::lsp::MessageWriter writer(out);
-  LanguageServer server(writer, {std::chrono::milliseconds(0), "fuzz"});
+  LanguageServer server(writer, {std::chrono::milliseconds(0), "fuzz", {}});
   MessageReader reader(in, kLongestBody);
   const auto now = LanguageServer::Clock::now();
   // Each read consumes at least one byte or ends the input.
