@@ -1,9 +1,10 @@
 // Writes the seed corpora of the fuzzers into one folder:
 // <folder>/field_reader, <folder>/compile, <folder>/check (as compile),
 // <folder>/decoders, <folder>/documents, <folder>/notes and
-// <folder>/package, from the built-in texts, the short texts of the unit
+// <folder>/package and <folder>/lsp, from the built-in texts, the short texts of the unit
 // tests, the binary files that compiling them gives, the installer's notes
-// and packages of short scenarios.
+// packages of short scenarios and short sessions of an editor with the
+// language server.
 //
 // Usage: fuzz_seed_corpus FOLDER
 
@@ -198,6 +199,43 @@ void write_package_seeds(const fs::path& folder) {
   }
 }
 
+// One message of the language server's base protocol.
+std::string framed(const std::string& body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+void write_lsp_seeds(const fs::path& folder) {
+  const std::string initialize =
+      framed(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}})");
+  const std::string initialize_utf8 =
+      framed(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":)"
+             R"({"general":{"positionEncodings":["utf-8"]}}}})");
+  const std::string open_line =
+      framed(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+             R"({"uri":"file:///s/L_linea.txt","version":1,"text":)"
+             R"("[generale]\r\nlunghezza percorso, 3000\r\n[pendenze]\r\npendenza, 0, 5\r\n"}}})");
+  const std::string open_run =
+      framed(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+             R"({"uri":"file:///s/L_1-.txt","version":1,"text":)"
+             R"("[generale]\r\nnumero vetture, 4\r\n[vel_limite]\r\nvelocita, 0, 30\r\n"}}})");
+  const std::string change =
+      framed(R"({"jsonrpc":"2.0","method":"textDocument/didChange","params":{"textDocument":)"
+             R"({"uri":"file:///s/L_1-.txt","version":2},"contentChanges":[{"range":)"
+             R"({"start":{"line":3,"character":13},"end":{"line":3,"character":15}},)"
+             R"("text":"\ud83d\ude00"},{"text":"[generale]\n"}]}})");
+  const std::string close =
+      framed(R"({"jsonrpc":"2.0","method":"textDocument/didClose","params":{"textDocument":)"
+             R"({"uri":"file:///s/L_linea.txt"}}})");
+  const std::string shutdown = framed(R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})");
+  const std::string exit = framed(R"({"jsonrpc":"2.0","method":"exit"})");
+  write_seed(folder, "session",
+             initialize + open_line + open_run + change + close + shutdown + exit);
+  write_seed(folder, "session-utf8", initialize_utf8 + open_run + change + shutdown + exit);
+  write_seed(folder, "before-initialize", open_run + shutdown + initialize + exit);
+  write_seed(folder, "bad-header", "Content-Length: x\r\n\r\n" + initialize + "garbage\n\n");
+  write_seed(folder, "cut-short", initialize.substr(0, initialize.size() - 5));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +254,7 @@ int main(int argc, char** argv) {
     write_compile_seeds(folder / "documents");
     write_notes_seeds(folder / "notes");
     write_package_seeds(folder / "package");
+    write_lsp_seeds(folder / "lsp");
   } catch (const std::exception& error) {
     std::cerr << "fuzz_seed_corpus: " << error.what() << '\n';
     return 1;

@@ -7,8 +7,11 @@
 #
 #   scripts/bench.sh [--runs=N] [Google Benchmark flags]
 #   scripts/bench.sh --view      (the view's opening time alone)
+#   scripts/bench.sh --lsp       (the language server's time alone)
 #
-# Then opens the interactive view of the generated 1000 km scenario in
+# Then times the language server from a change of the run text to the
+# diagnostics of both texts published, on the built-in and the generated
+# 1000 km scenario (the debounce time aside). Then opens the interactive view of the generated 1000 km scenario in
 # headless Chromium and times it from the start of the navigation to the end
 # of the page's first drawing (target: under 2 s).
 #
@@ -23,11 +26,24 @@ scripts/install-packages.sh cmake make g++ libgtest-dev libgmock-dev libbenchmar
 tests/browser/install.sh
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target scenario_bench scenario_tool >/dev/null
+cmake --build --preset default --target scenario_bench scenario_tool scenario_lsp_latency >/dev/null
+
+# The language server: from a change to its published diagnostics.
+lsp_latency() {
+  build/default/bench/scenario_lsp_latency 10 | while IFS=$'\t' read -r name rounds median slowest; do
+    printf 'Language server, %s: a change to both texts'"'"' diagnostics in %.1f ms (median of %s, slowest %.1f ms)\n' \
+      "$name" "$median" "$rounds" "$slowest"
+  done
+}
+if [ "${1:-}" = "--lsp" ]; then
+  lsp_latency
+  exit 0
+fi
 
 work=$(mktemp -d "$PWD/build/default/bench-work-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 if [ "${1:-}" != "--view" ]; then
+  lsp_latency
   report=build/default/bench-report.txt
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   if ! build/default/bench/scenario_bench --work="$work" "$@" 2>"$report"; then

@@ -25,6 +25,8 @@ LAYERS = [
     {"package"},
     {"app"},
     {"authoring"},
+    {"editor"},
+    {"lsp"},
 ]
 LAYER_OF = {folder: index for index, layer in enumerate(LAYERS) for folder in layer}
 OUTSIDE_SRC = {"tools", "bench", "fuzz"}

@@ -5,7 +5,7 @@
 # findings.
 #
 #   scripts/fuzz.sh SECONDS [FUZZER...]
-#   FUZZER: field_reader compile decoders check documents notes package
+#   FUZZER: field_reader compile decoders check documents notes package lsp
 #
 # The seeds are written afresh from the built-in texts and the tests' short
 # texts; the corpora grow from run to run in build/fuzz/corpus/<fuzzer>; an
@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "uso: scripts/fuzz.sh SECONDI [field_reader|compile|decoders|check|documents|notes|package ...]" >&2
+  echo "uso: scripts/fuzz.sh SECONDI [field_reader|compile|decoders|check|documents|notes|package|lsp ...]" >&2
   exit 2
 }
 
@@ -25,14 +25,16 @@ seconds=${1:-}
 [[ $seconds =~ ^[0-9]+$ ]] && ((seconds > 0)) || usage
 shift
 fuzzers=("$@")
-((${#fuzzers[@]} > 0)) || fuzzers=(field_reader compile decoders check documents notes package)
+((${#fuzzers[@]} > 0)) || fuzzers=(field_reader compile decoders check documents notes package lsp)
 
 # Limits of one input. A line of 1000000 m is about 20 MB of plan and takes
 # well under a second; nothing legitimate comes near these.
 timeout_seconds=20
 rss_limit_mb=2048
 declare -A max_len=([field_reader]=16384 [compile]=16384 [decoders]=8192 [check]=8192
-  [documents]=16384 [notes]=16384 [package]=65536)
+  [documents]=16384 [notes]=16384 [package]=65536 [lsp]=16384)
+# The language server's input is messages, not texts: its own dictionary.
+declare -A dictionary=([lsp]=fuzz/lsp.dict)
 for fuzzer in "${fuzzers[@]}"; do
   [[ -n ${max_len[$fuzzer]:-} ]] || usage
 done
@@ -63,7 +65,7 @@ for fuzzer in "${fuzzers[@]}"; do
   status=0
   started=$(date +%s)
   "$work/fuzz/fuzz_$fuzzer" -max_total_time="$seconds" -timeout="$timeout_seconds" \
-    -rss_limit_mb="$rss_limit_mb" -max_len="${max_len[$fuzzer]}" -dict=fuzz/texts.dict \
+    -rss_limit_mb="$rss_limit_mb" -max_len="${max_len[$fuzzer]}" -dict="${dictionary[$fuzzer]:-fuzz/texts.dict}" \
     -artifact_prefix="$findings/" -print_final_stats=1 \
     "$corpus" "$work/seeds/$fuzzer" >"$log" 2>&1 || status=$?
   elapsed=$(($(date +%s) - started))

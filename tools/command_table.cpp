@@ -1,8 +1,11 @@
 #include "tools/command_table.h"
 
+#include <iostream>
+
 #include "authoring/author_compile.h"
 #include "compiler/error_codes.h"
 #include "identity/builtin_identity.h"
+#include "lsp/lsp_command.h"
 #include "tools/builtin_texts.h"
 #include "tools/check_command.h"
 #include "tools/command_line.h"
@@ -12,7 +15,9 @@
 #include "tools/exit_codes.h"
 #include "tools/package/package_command.h"
 #include "tools/plot/plot_command.h"
+#include "tools/tool_version.h"
 #include "tools/view/view_command.h"
+#include "tools/view/view_of_texts.h"
 
 namespace scenario::tools {
 namespace {
@@ -28,6 +33,11 @@ int run_texts(std::span<const std::string> args, std::ostream& out, std::ostream
 
 int check_handler(std::span<const std::string> args, std::ostream& out, std::ostream&) {
   return run_check(args, out);
+}
+
+// The language server reads the editor's messages from standard input.
+int run_lsp(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  return lsp::run_lsp_command(args, std::cin, out, err, kToolVersion, write_view_of_texts);
 }
 
 int run_codes(std::span<const std::string> args, std::ostream& out, std::ostream&) {
@@ -172,6 +182,16 @@ constexpr Command kCommands[] = {
      R"(  scenario_tool codes
       Elenca tutti i codici di errore con il loro significato.)",
      run_codes},
+    {"lsp",
+     R"(  scenario_tool lsp [--debounce MILLISECONDI]
+      Il server del Language Server Protocol per gli editor (Neovim, VS
+      Code, ...), su standard input e output: mostra nell'editor gli errori
+      e gli avvisi di check mentre si scrive, sui testi ID_linea.txt e
+      ID_NUMERO-.txt aperti (il testo compagno non aperto è letto dal
+      disco). I controlli partono quando si smette di scrivere per
+      --debounce millisecondi (predefiniti 100). Si avvia dall'editor:
+      editors/nvim/README.md spiega come.)",
+     run_lsp},
 };
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "diagnostics/diagnostic.h"
+#include "lsp/json_rpc.h"
+#include "lsp/position_encoding.h"
+
+namespace scenario::lsp {
+
+// The protocol's range of the characters [first, end) (0-based, Unicode
+// characters) of line `line` (0-based).
+Json range_of_characters(const LineIndex& lines, std::size_t line, std::size_t first,
+                         std::size_t end, PositionEncoding encoding);
+
+// A finding of the check as the protocol's Diagnostic, placed in the text
+// `lines` indexes (the editor's text, whose characters are those of the
+// compiled Windows-1252 text one for one): its range, severity (error,
+// warning; a note is a hint), `code` (the error code, else the finding's
+// id), its id in `data`, the message, and an entry disabled by a dash
+// tagged as unnecessary.
+Json lsp_diagnostic(const diagnostics::Diagnostic& diagnostic, const LineIndex& lines,
+                    PositionEncoding encoding);
+
+}  // namespace scenario::lsp

@@ -1,0 +1,7 @@
+#include "platform/binary_stdio.h"
+
+namespace scenario::platform {
+
+void use_binary_standard_streams() {}
+
+}  // namespace scenario::platform
