@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "app/form1.h"
+#include "authoring/input_limits.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/user_file.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
 #include "tools/command_line.h"
@@ -37,6 +38,12 @@ std::string place(const std::string& path, std::string_view text, std::size_t at
 }  // namespace
 
 std::string from_utf8_text(const std::string& path, std::string_view bytes) {
+  // A byte order mark in front only says that the text is UTF-8 (editors on
+  // Windows write one); it is no character of the text, and places are
+  // counted without it, as the editor shows the text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark))
+    bytes.remove_prefix(kByteOrderMark.size());
   std::string converted;
   converted.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
@@ -82,10 +89,7 @@ TextEncoding encoding_named(const std::string& name) {
 }
 
 std::string read_author_text(const std::string& path, TextEncoding encoding) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw platform::FileError(path, "è una cartella, non un testo");
-  const std::string bytes = platform::read_file(path);
+  const std::string bytes = platform::read_user_file(path, kDescriptionTextLimit);
   if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
     throw platform::FileError(place(path, bytes, nul),
                               "contiene byte NUL: non è un testo (un file binario?)");

@@ -28,7 +28,8 @@ struct AuthorScenario {
 
 // The Windows-1252 form of UTF-8 bytes read from `path`: a malformed
 // sequence or a character Windows-1252 cannot hold is refused with
-// platform::FileError naming its place ("path:3:7") and what it is.
+// platform::FileError naming its place ("path:3:7") and what it is. A
+// byte order mark in front is dropped.
 std::string from_utf8_text(const std::string& path, std::string_view bytes);
 
 // Reads one text: a folder, a file holding NUL bytes (no text at all), and

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/file_names.h"
+#include "authoring/input_limits.h"
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/user_file.h"
 #include "text/cp1252.h"
 #include "text/line_list.h"
 #include "tools/author_compile.h"
@@ -93,7 +95,7 @@ DocumentsOutcome make_documents(const CommandLine& command) {
                            encoding_named(command.value("--encoding").value_or("cp1252")));
   std::vector<std::string> inputs = {line_text, run_text};
   if (const auto notes = command.value("--notes")) {
-    choices.notes = NotesText{*notes, platform::read_file(*notes)};
+    choices.notes = NotesText{*notes, platform::read_user_file(*notes, kNotesLimit)};
     inputs.push_back(*notes);
   }
 
@@ -119,8 +121,11 @@ DocumentsOutcome make_documents(const CommandLine& command) {
 
   ensure_folder(out_folder);
   const app::ScenarioFileNames names = app::scenario_file_names(out_folder, line_id, train);
-  for (const std::string& output : {names.train_sheet, names.slow_order, names.notes})
+  // Every document's name checked before any is written: all three or none.
+  for (const std::string& output : {names.train_sheet, names.slow_order, names.notes}) {
     refuse_overwriting(inputs, output);
+    platform::refuse_unreplaceable(output);
+  }
   text::write_lines(names.train_sheet, documents.train_sheet);
   outcome.files_written.push_back(names.train_sheet);
   text::write_lines(names.slow_order, documents.slow_order);
