@@ -173,7 +173,11 @@ void Checker::check_line() {
       break;
   }
   if (line_.outcome == finish::Outcome::kNoTrack) {
-    trackless_line_ = line_;
+    // Moved, not copied: the trace of a long text is most of what the check
+    // holds.
+    trackless_line_ = std::move(line_);
+    line_ = Pass{};
+    line_.run_text = trackless_line_->run_text;
     stand_in_for_the_line();
   }
 }

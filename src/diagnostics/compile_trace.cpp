@@ -20,29 +20,17 @@ const TracedPlacement* CompileTrace::occupant_before(std::int64_t cell, int entr
 
 void CompileTrace::text_begins(records::SourceText text) {
   text_ = text;
-  keyword_seen_ = false;
   open_entry_ = -1;
 }
 
 void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
-  last_field_ = {span, std::string(raw)};
-  if (open_entry_ >= 0) {
+  last_field_.span = span;
+  last_field_.raw.assign(raw);
+  if (open_entry_ >= 0)
     entries[static_cast<std::size_t>(open_entry_)].values.push_back(last_field_);
-    return;
-  }
-  if (!keyword_seen_) {
-    (text_ == records::SourceText::kRun ? run_preamble : line_preamble).push_back(last_field_);
-  }
 }
 
 void CompileTrace::keyword(text::KeywordUse use) {
-  if (!keyword_seen_) {
-    // The field just read is a keyword field, not part of what came before.
-    auto& preamble = text_ == records::SourceText::kRun ? run_preamble : line_preamble;
-    if (!preamble.empty())
-      preamble.pop_back();
-  }
-  keyword_seen_ = true;
   keywords.push_back({text_, last_field_, use, -1});
 }
 
