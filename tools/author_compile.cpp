@@ -7,6 +7,7 @@
 #include "finish/memorizza_percorso.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/user_file.h"
 #include "tools/command_line.h"
 #include "tools/folders.h"
 
@@ -47,14 +48,6 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
       read_author_scenario("compile", request.line_text, request.run_text,
                            {request.line_id, request.train_number}, request.encoding);
 
-  ensure_folder(request.out_folder);
-  const app::ScenarioFileNames out =
-      app::scenario_file_names(request.out_folder, request.line_id, request.train_number);
-  for (const std::string& text : {request.line_text, request.run_text}) {
-    for (const std::string& output : {out.line_data, out.scenario_table, out.cell_file})
-      refuse_overwriting(text, output);
-  }
-
   const CompiledScenario compiled =
       compile_author_scenario(scenario, request.write_line_data ? 1 : 0);
   const records::ScenarioRecords& records = compiled.records;
@@ -67,11 +60,27 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
     outcome.held_back = true;
     return outcome;
   }
-  finish::write_binary_files(records, {out.line_data, out.scenario_table, out.cell_file});
-  if (records.plan)
-    outcome.files_written.push_back(out.line_data);
-  outcome.files_written.push_back(out.scenario_table);
-  outcome.files_written.push_back(out.cell_file);
+  // The diagnostics are the author's whatever happens to the files: a file
+  // that cannot be written is told after them.
+  try {
+    ensure_folder(request.out_folder);
+    const app::ScenarioFileNames out =
+        app::scenario_file_names(request.out_folder, request.line_id, request.train_number);
+    const std::vector<std::string> outputs = {out.line_data, out.scenario_table, out.cell_file};
+    for (const std::string& output : outputs) {
+      for (const std::string& text : {request.line_text, request.run_text})
+        refuse_overwriting(text, output);
+      if (records.plan || output != out.line_data)
+        platform::refuse_unreplaceable(output);
+    }
+    finish::write_binary_files(records, {out.line_data, out.scenario_table, out.cell_file});
+    if (records.plan)
+      outcome.files_written.push_back(out.line_data);
+    outcome.files_written.push_back(out.scenario_table);
+    outcome.files_written.push_back(out.cell_file);
+  } catch (const platform::FileError& error) {
+    outcome.write_failure = error;
+  }
   return outcome;
 }
 

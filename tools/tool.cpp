@@ -13,6 +13,7 @@
 #include "tools/help_text.h"
 #include "tools/package/package_command.h"
 #include "tools/plot/plot_command.h"
+#include "tools/report/error_json.h"
 #include "tools/tool_version.h"
 #include "tools/view/view_command.h"
 
@@ -77,17 +78,26 @@ int run_tool(std::span<const std::string> args, std::ostream& out, std::ostream&
     (args.empty() ? err : out) << help_text();
     return args.empty() ? kExitUsageOrFile : kExitOk;
   }
+  const bool json = asks_for_json(args.subspan(1));
   try {
     return dispatch(args[0], args.subspan(1), out, err);
   } catch (const UsageError& error) {
     err << "scenario_tool: " << error.what() << "\nscenario_tool --help spiega l'uso.\n";
+    if (json)
+      print_error_json("usage", error.what(), out);
   } catch (const platform::FileError& error) {
     err << "scenario_tool: " << error.path() << ": " << error.reason() << '\n';
+    if (json)
+      print_file_error_json(error, out);
   } catch (const FileDecodeError& error) {
     err << "scenario_tool: " << error.path() << ": rifiutato al byte " << error.offset() << ": "
         << error.reason() << '\n';
+    if (json)
+      print_decode_error_json(error.path(), error.offset(), error.reason(), out);
   } catch (const std::exception& error) {
     err << "scenario_tool: errore interno: " << error.what() << '\n';
+    if (json)
+      print_error_json("internal", error.what(), out);
     return kExitInternal;
   }
   return kExitUsageOrFile;
