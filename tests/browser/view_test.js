@@ -74,9 +74,12 @@ async function hostileNames(browser, work) {
   await search(page, "</script> &");
   text = await inspectorText(page);
   checks.contains(text, "stazione </script> & <!-- a km 1+950", "hostile names: the second station");
-  await search(page, "(</script><b>&amp;)");
+  await search(page, "<b>&amp;");
   text = await inspectorText(page);
-  checks.contains(text, "(<!--<script>)(</script><b>&amp;)", "hostile names: the board's text as written");
+  checks.contains(text, "cartello posto a km 0+100", "hostile names: the board found by its text");
+  for (const part of ["<!--<script>", "</script><b>&amp;"]) {
+    checks.contains(text, part, "hostile names: the board's text as written");
+  }
   await page.screenshot({path: path.join(artifacts, "view_hostile_names.png")});
   await page.close();
 }
