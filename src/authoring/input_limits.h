@@ -11,7 +11,8 @@ namespace scenario::tools {
 // memory runs out. doc/authors_guide.md ("Limits") gives them to authors.
 inline constexpr std::uint64_t kMebibyte = 1024 * 1024;
 
-// The texts of the 1000 km line of the measurements are under 1 MB. The
+// The texts of the 1000 km line of the measurements (bench/) are 224 KB
+// (line) and 110 KB (run). The
 // check keeps a record of about 90 bytes for each field it reads as a
 // keyword, so a text of nothing but commas at this limit costs it some
 // 400 MB, and any real text far less.
