@@ -3,13 +3,19 @@
 // what it accepts must write back to exactly the same bytes, since every
 // byte of these files has one meaning. What scenario_tool then makes of an
 // accepted file runs on it too: the line data's shape check, and the view
-// page, which describes every cell and slot and walks the plan.
+// page, which describes every cell and slot and walks the plan, and whose
+// data holds no "<" that the HTML parser could read; the check that the
+// files come from one compile; and the plot of an accepted plan, unless it
+// is refused as one it cannot draw, whose every number is finite (a number
+// that is not ends the run with the picture's own logic_error).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "authoring/binary_inputs.h"
+#include "authoring/scenario_agreement.h"
+#include "authoring/scenario_view.h"
 #include "fuzz/decoder_input.h"
 #include "fuzz/fuzz_check.h"
 #include "records/cell_file.h"
@@ -20,6 +26,8 @@
 #include "records/little_endian_writer.h"
 #include "records/table_file.h"
 #include "records/table_file_decoder.h"
+#include "tools/plot/drawable_plan.h"
+#include "tools/plot/scenario_plot.h"
 #include "tools/view/view_page.h"
 
 namespace {
@@ -30,7 +38,27 @@ using fuzz::require;
 
 // The view of a scenario made of the accepted file and small empty others.
 void view_of(authoring::CompiledFiles scenario) {
-  require(!tools::view_page(scenario).empty(), "the view of an accepted file is a page");
+  const std::string page = tools::view_page(scenario);
+  constexpr std::string_view kData = "id=\"scenario-data\">";
+  const std::size_t data = page.find(kData);
+  require(data != std::string::npos, "the view of an accepted file is a page with its data");
+  require(page.find('<', data + kData.size()) == page.find("</script>", data),
+          "no < stands in the page's data before the end of its script element");
+  authoring::scenario_disagreements(scenario, "L", "1");
+}
+
+// The plot of an accepted plan, or its refusal within the file.
+void plot_of(const records::PlanArray& plan, std::size_t size) {
+  try {
+    tools::refuse_undrawable_plan("p", plan);
+  } catch (const authoring::FileDecodeError& error) {
+    require(error.offset() < size, "a plan refused for the plot names a byte within the file");
+    return;
+  }
+  // svg_number throws for a number that is not finite: a finding.
+  tools::plot_scenario(
+      authoring::scenario_view(records::HeaderTable{}, records::CellArray(3), plan))
+      .document();
 }
 
 std::string written_back(BinaryFileKind kind, std::string_view bytes) {
@@ -51,6 +79,7 @@ std::string written_back(BinaryFileKind kind, std::string_view bytes) {
       const records::PlanArray plan = records::decode_line_data_file(bytes);
       records::compiled_shape_departures(plan);
       view_of({records::HeaderTable{}, records::CellArray(3), plan});
+      plot_of(plan, bytes.size());
       return records::collect_bytes(
           [&](const records::ByteConsumer& out) { records::encode_line_data_file(plan, out); });
     }

@@ -4,6 +4,7 @@
 #include "identity/file_names.h"
 #include "line/dati_linea.h"
 #include "platform/files.h"
+#include "platform/user_file.h"
 #include "run/dati_treno.h"
 #include "tools/command_line.h"
 #include "tools/folders.h"
@@ -20,6 +21,9 @@ std::vector<std::string> write_builtin_texts(const std::string& folder, bool ove
     }
   }
   ensure_folder(folder);
+  // Both names checked before either text is written: both or neither.
+  for (const std::string& path : {names.line_text, names.run_text})
+    platform::refuse_unreplaceable(path);
   line::dati_linea(names.line_text);
   run::dati_treno(names.run_text);
   return {names.line_text, names.run_text};

@@ -804,6 +804,20 @@ TEST(CheckCommand, ATextSavedAsUtf8IsToldAndConverted) {
   EXPECT_EQ(converted.status, kExitOk);
   EXPECT_EQ(converted.out, "0 errori, 0 avvisi\n");
 
+  // A byte order mark in front (Notepad's "UTF-8 con BOM") is dropped, and
+  // places on the first line are counted without it.
+  const Checked with_mark =
+      check("\xEF\xBB\xBF" + line_text(), "\xEF\xBB\xBF" + run, {"--encoding", "utf-8"});
+  EXPECT_EQ(with_mark.status, kExitOk);
+  EXPECT_EQ(with_mark.out, "0 errori, 0 avvisi\n");
+  const Checked faulty_first_line = check(
+      "\xEF\xBB\xBF"
+      "ch\xE2\x9C\x93",
+      run, {"--encoding", "utf-8"});
+  EXPECT_EQ(faulty_first_line.err,
+            "scenario_tool: linea.txt:1:3: \"✓\": il carattere U+2713 non ha forma in "
+            "Windows-1252\n");
+
   // A character Windows-1252 cannot hold is refused with its place.
   const Checked refused = check(line_text(), run_text({station(3000, 12, 500, "OK \xE2\x9C\x93")}),
                                 {"--encoding", "utf-8"});
@@ -823,7 +837,7 @@ TEST(CheckCommand, AFolderOrAFileWithNulBytesIsNoText) {
       run_tool_here({"check", folder.file("linea.txt"), folder.file("cartella")});
   EXPECT_EQ(directory.status, kExitUsageOrFile);
   EXPECT_EQ(directory.err,
-            "scenario_tool: " + folder.file("cartella") + ": è una cartella, non un testo\n");
+            "scenario_tool: " + folder.file("cartella") + ": è una cartella, non un file\n");
   const ToolRun nul = run_tool_here({"check", folder.file("linea.txt"), folder.file("nul.txt")});
   EXPECT_EQ(nul.status, kExitUsageOrFile);
   EXPECT_EQ(nul.err, "scenario_tool: " + folder.file("nul.txt") +

@@ -31,6 +31,8 @@ int run_compile(std::span<const std::string> args, std::ostream& out, std::ostre
     print_compile_json(outcome, texts, out);
   else
     print_compile_report(outcome, texts, out, err);
+  if (outcome.write_failure)
+    return kExitUsageOrFile;
   return outcome.state.error_code == 0 && diagnostics::tool_error_count(outcome.diagnostics) == 0
              ? kExitOk
              : kExitErrorRecorded;

@@ -86,7 +86,8 @@ TEST(CompileCommand, RecordsWhatTheInstallerRecordsAndHoldsAPartialScenarioBack)
                                            folder.file("out")};
     const ToolRun held = run_tool_here(args);
     EXPECT_EQ(held.status, kExitErrorRecorded);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.file("out")));
+    // Nothing written: not even the out folder is made.
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out")));
     EXPECT_NE(held.err.find(": errore " + std::to_string(c.code) + ": "), std::string::npos)
         << held.err;
     EXPECT_EQ(held.out, c.files_written
@@ -234,7 +235,9 @@ TEST(CompileCommand, NeverWritesOverTheAuthorsTexts) {
   const ToolRun run = run_tool_here({"compile", line_path, folder.file("r.txt"), "--line-id", "P",
                                      "--train", "1", "--out", folder.path().string()});
   EXPECT_EQ(run.status, kExitUsageOrFile);
-  EXPECT_TRUE(run.err.starts_with("scenario_tool: " + line_path + ": è anche un file binario"))
+  // After the texts' diagnostics, which the author has all the same.
+  EXPECT_NE(run.err.find("scenario_tool: " + line_path + ": è anche un file binario"),
+            std::string::npos)
       << run.err;
   EXPECT_EQ(read_bytes(line_path), line_text());
 }

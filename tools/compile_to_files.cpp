@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/filesystem_path.h"
 #include "platform/folder_lock.h"
+#include "platform/user_file.h"
 #include "tools/author_input.h"
 #include "tools/command_line.h"
 #include "tools/folders.h"
@@ -50,14 +51,6 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
                                                           {request.line_id, request.train_number},
                                                           request.encoding));
 
-  ensure_folder(request.out_folder);
-  const identity::ScenarioFileNames out =
-      identity::scenario_file_names(request.out_folder, request.line_id, request.train_number);
-  for (const std::string& text : {request.line_text, request.run_text}) {
-    for (const std::string& output : {out.line_data, out.scenario_table, out.cell_file})
-      refuse_overwriting(text, output);
-  }
-
   const authoring::CompiledScenario compiled =
       authoring::compile_author_scenario(scenario, request.write_line_data ? 1 : 0);
   const records::ScenarioRecords& records = compiled.records;
@@ -72,11 +65,28 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
     outcome.held_back = true;
     return outcome;
   }
-  write_as_one_act(request.out_folder, records, {out.line_data, out.scenario_table, out.cell_file});
-  if (records.plan)
-    outcome.files_written.push_back(out.line_data);
-  outcome.files_written.push_back(out.scenario_table);
-  outcome.files_written.push_back(out.cell_file);
+  // The diagnostics are the author's whatever happens to the files: a file
+  // that cannot be written is told after them.
+  try {
+    ensure_folder(request.out_folder);
+    const identity::ScenarioFileNames out =
+        identity::scenario_file_names(request.out_folder, request.line_id, request.train_number);
+    const std::vector<std::string> outputs = {out.line_data, out.scenario_table, out.cell_file};
+    for (const std::string& output : outputs) {
+      for (const std::string& text : {request.line_text, request.run_text})
+        refuse_overwriting(text, output);
+      if (records.plan || output != out.line_data)
+        platform::refuse_unreplaceable(output);
+    }
+    write_as_one_act(request.out_folder, records,
+                     {out.line_data, out.scenario_table, out.cell_file});
+    if (records.plan)
+      outcome.files_written.push_back(out.line_data);
+    outcome.files_written.push_back(out.scenario_table);
+    outcome.files_written.push_back(out.cell_file);
+  } catch (const platform::FileError& error) {
+    outcome.write_failure = error;
+  }
   return outcome;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "authoring/author_scenario.h"
 #include "diagnostics/checker.h"
+#include "platform/file_error.h"
 #include "records/compile_state.h"
 
 namespace scenario::tools {
@@ -33,6 +35,11 @@ struct CompileOutcome {
   // Files the installer would have written, held back because an error is
   // recorded (without write_on_error).
   bool held_back = false;
+  // The file that could not be written, and why; files_written is then
+  // empty. Every name is checked before the first file is written, so only
+  // a fault that the writing itself meets (a full disk) may leave the files
+  // before it in the writing order replaced.
+  std::optional<platform::FileError> write_failure;
 };
 
 // Compiles the author's texts exactly as the installer compiles its own
@@ -44,8 +51,8 @@ struct CompileOutcome {
 // run holding it longer than platform::kFolderLockWait makes this throw
 // platform::FolderBusy, a FileError. Throws UsageError
 // for an identity that cannot name the files or that Windows-1252 cannot
-// hold, and platform::FileError for a text that cannot be read or a file
-// that cannot be written.
+// hold, and platform::FileError for a text that cannot be read; a file that
+// cannot be written is the outcome's write_failure, beside the diagnostics.
 CompileOutcome compile_author_texts(const CompileRequest& request);
 
 }  // namespace scenario::tools

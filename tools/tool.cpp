@@ -6,6 +6,7 @@
 #include "tools/command_table.h"
 #include "tools/exit_codes.h"
 #include "tools/help_text.h"
+#include "tools/report/error_json.h"
 #include "tools/tool_version.h"
 
 namespace scenario::tools {
@@ -30,6 +31,7 @@ int run_tool(std::span<const std::string> args, std::ostream& out, std::ostream&
     (args.empty() ? err : out) << help_text();
     return args.empty() ? kExitUsageOrFile : kExitOk;
   }
+  const bool json = asks_for_json(args.subspan(1));
   try {
     const Command* command = command_named(args[0]);
     if (command == nullptr)
@@ -37,13 +39,21 @@ int run_tool(std::span<const std::string> args, std::ostream& out, std::ostream&
     return command->run(args.subspan(1), out, err);
   } catch (const UsageError& error) {
     err << "scenario_tool: " << error.what() << "\nscenario_tool --help spiega l'uso.\n";
+    if (json)
+      print_error_json("usage", error.what(), out);
   } catch (const platform::FileError& error) {
     err << "scenario_tool: " << error.path() << ": " << error.reason() << '\n';
+    if (json)
+      print_file_error_json(error, out);
   } catch (const authoring::FileDecodeError& error) {
     err << "scenario_tool: " << error.path() << ": rifiutato al byte " << error.offset() << ": "
         << error.reason() << '\n';
+    if (json)
+      print_decode_error_json(error.path(), error.offset(), error.reason(), out);
   } catch (const std::exception& error) {
     err << "scenario_tool: errore interno: " << error.what() << '\n';
+    if (json)
+      print_error_json("internal", error.what(), out);
     return kExitInternal;
   }
   return kExitUsageOrFile;

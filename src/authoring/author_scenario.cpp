@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "identity/builtin_identity.h"
+#include "authoring/input_limits.h"
 #include "identity/file_names.h"
 #include "identity/scenario_identity.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/user_file.h"
 #include "platform/filesystem_path.h"
 #include "text/cp1252.h"
 #include "text/line_ends.h"
@@ -65,6 +67,12 @@ std::optional<TextEncoding> encoding_named(std::string_view name) {
 }
 
 Result<std::string> from_utf8_text(const std::string& path, std::string_view bytes) {
+  // A byte order mark in front only says that the text is UTF-8 (editors on
+  // Windows write one); it is no character of the text, and places are
+  // counted without it, as the editor shows the text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark))
+    bytes.remove_prefix(kByteOrderMark.size());
   std::string converted;
   converted.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
@@ -84,12 +92,9 @@ Result<std::string> from_utf8_text(const std::string& path, std::string_view byt
 }
 
 Result<std::string> read_author_text(const std::string& path, TextEncoding encoding) {
-  std::error_code error;
-  if (std::filesystem::is_directory(platform::filesystem_path(path), error))
-    return file_refusal(path, "è una cartella, non un testo");
   std::string bytes;
   try {
-    bytes = platform::read_file(path);
+    bytes = platform::read_user_file(path, kDescriptionTextLimit);
   } catch (const platform::FileError& unread) {
     return file_refusal(unread.path(), unread.reason());
   }

@@ -29,7 +29,8 @@ struct AuthorScenario {
 
 // The Windows-1252 form of UTF-8 bytes read from `path`: a malformed
 // sequence or a character Windows-1252 cannot hold is refused (kFile) at
-// its place ("path:3:7"), saying what it is.
+// its place ("path:3:7"), saying what it is. A byte order mark in front
+// is dropped.
 Result<std::string> from_utf8_text(const std::string& path, std::string_view bytes);
 
 // Reads one text: a file that cannot be read, a folder, a file holding NUL

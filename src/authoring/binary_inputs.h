@@ -60,7 +60,9 @@ struct CompiledFiles {
 
 // Reads the scenario `line_id`/`train` compiled in `folder`, by the
 // installer's file names; a missing line data file leaves no plan, one of
-// an odd shape is warned about on `warnings`. Throws as the readers above.
+// an odd shape is warned about on `warnings`. Throws as the readers above,
+// and platform::FileError naming the folder and each point that does not
+// agree when the files do not come from one compile (scenario_agreement.h).
 CompiledFiles read_compiled_files(const std::string& folder, const std::string& line_id,
                                   const std::string& train, std::ostream& warnings);
 

@@ -12,6 +12,7 @@
 #include "diagnostics/unread_rows.h"
 #include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/warnings.h"
+#include "text/line_ends.h"
 
 namespace scenario::diagnostics {
 namespace {
@@ -186,7 +187,11 @@ void Checker::check_line() {
   }
   stopped_ = stopped_ || !finished;
   if (line_.outcome == finish::Outcome::kNoTrack) {
-    trackless_line_ = line_;
+    // Moved, not copied: the trace of a long text is most of what the check
+    // holds.
+    trackless_line_ = std::move(line_);
+    line_ = Pass{};
+    line_.run_text = trackless_line_->run_text;
     stand_in_for_the_line();
   }
 }
@@ -251,18 +256,15 @@ CheckOutcome Checker::outcome() {
   Pass original;
   original.line_text = scenario_.line_text;
   original.run_text = scenario_.run_text;
+  // Each text's lines found once: a text of many diagnostics is walked once,
+  // not once for each of them.
+  const std::vector<std::string_view> line_lines = text::lines_of(original.line_text);
+  const std::vector<std::string_view> run_lines = text::lines_of(original.run_text);
   const auto source_line = [&](SourceText which, int line_number) {
-    const std::string_view text = original.text_of(which);
-    text::FieldSpan line_start;
-    std::size_t offset = 0;
-    for (int line = 1; line < line_number && offset < text.size(); ++offset) {
-      if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n')
-        ++offset;
-      if (text[offset] == '\r' || text[offset] == '\n')
-        ++line;
-    }
-    line_start.line_begin = offset;
-    return std::string(line_of(text, line_start));
+    const std::vector<std::string_view>& lines =
+        which == SourceText::kRun ? run_lines : line_lines;
+    const auto index = static_cast<std::size_t>(line_number - 1);
+    return index < lines.size() ? std::string(lines[index]) : std::string();
   };
   for (Diagnostic& diagnostic : found_) {
     for (RelatedPlace& place : diagnostic.related) {

@@ -25,21 +25,23 @@ void CompileTrace::text_begins(records::SourceText text) {
 }
 
 void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
-  last_field_ = {span, std::string(raw)};
+  last_field_.span = span;
+  last_field_.raw.assign(raw);
   if (open_entry_ >= 0) {
     entries[static_cast<std::size_t>(open_entry_)].values.push_back(last_field_);
     return;
   }
-  if (!keyword_seen_) {
-    (text_ == records::SourceText::kRun ? run_preamble : line_preamble).push_back(last_field_);
-  }
+  auto& preamble = text_ == records::SourceText::kRun ? run_preamble : line_preamble;
+  if (!keyword_seen_ && preamble.size() < kMostPreambleFields)
+    preamble.push_back(last_field_);
 }
 
 void CompileTrace::keyword(text::KeywordUse use) {
   if (!keyword_seen_) {
     // The field just read is a keyword field, not part of what came before.
     auto& preamble = text_ == records::SourceText::kRun ? run_preamble : line_preamble;
-    if (!preamble.empty())
+    if (!preamble.empty() && preamble.back().span.line == last_field_.span.line &&
+        preamble.back().span.first_column == last_field_.span.first_column)
       preamble.pop_back();
   }
   keyword_seen_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -67,13 +68,18 @@ struct TracedFailure {
 // every occupant placed and who placed it, every code recorded.
 class CompileTrace final : public compiler::CompileObserver {
  public:
-  std::vector<TracedKeyword> keywords;
+  // A deque: a text of a million fields read as keywords grows it without
+  // moving what it holds to a place twice as large.
+  std::deque<TracedKeyword> keywords;
   std::vector<TracedEntry> entries;
   std::vector<TracedPlacement> placements;
   std::vector<TracedCode> codes;
   std::optional<TracedFailure> failure;
   // The fields read before the first keyword field of each text (before
-  // and including "[generale]").
+  // and including "[generale]"), for the rows that stand before it: at most
+  // kMostPreambleFields of them, so that a text of nothing but commas costs
+  // no more than that.
+  static constexpr std::size_t kMostPreambleFields = 4096;
   std::vector<TracedField> line_preamble;
   std::vector<TracedField> run_preamble;
 
@@ -95,6 +101,9 @@ class CompileTrace final : public compiler::CompileObserver {
 
  private:
   records::SourceText text_ = records::SourceText::kNone;
+  // Only the fields that keywords and entries keep, and the first ones
+  // before the first keyword, are kept: a text of a million fields that are
+  // neither costs no memory per field.
   TracedField last_field_;
   bool keyword_seen_ = false;  // in the current text
   int open_entry_ = -1;

@@ -14,9 +14,6 @@
 namespace scenario::finish {
 namespace {
 
-constexpr std::int16_t kTableFormatStamp = 610;
-constexpr std::int16_t kCellFormatStamp = 5121;
-
 void replace_with(const std::string& path,
                   const std::function<void(const records::ByteConsumer&)>& encode) {
   platform::replace_file(path, [&](platform::OutputFile& out) {

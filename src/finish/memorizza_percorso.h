@@ -9,6 +9,11 @@
 
 namespace scenario::finish {
 
+// The format stamps of the finishing pass: slot 85 `short_a` of the header
+// table and cell 1 `value_a`.
+inline constexpr std::int16_t kTableFormatStamp = 610;
+inline constexpr std::int16_t kCellFormatStamp = 5121;
+
 // Full paths of the three binary files.
 struct BinaryFiles {
   std::string line_data;

@@ -2,7 +2,9 @@
 // uses it: it loads nothing from outside, a typed stretch, the wheel, a drag
 // and the keys move the view, pointing at a signal shows its cell in the
 // inspector, searches find a station, a board and a kilometre. Keeps a
-// screenshot in the artifacts folder.
+// screenshot in the artifacts folder. A scenario whose station and board
+// are named with what the HTML parser reads inside a script ("<!--<script>",
+// "</script>") shows its page all the same, the names as they are.
 //
 //   node view_test.js SCENARIO_TOOL ARTIFACTS_FOLDER
 "use strict";
@@ -43,6 +45,43 @@ async function search(page, text) {
   await page.keyboard.press("Backspace");
   await page.type("#search", text);
   await page.keyboard.press("Enter");
+}
+
+// A short line whose names would end or swallow the page's script if its
+// data were not escaped, opened in `browser`.
+async function hostileNames(browser, work) {
+  const texts = path.join(work, "nomi");
+  fs.mkdirSync(texts, {recursive: true});
+  fs.writeFileSync(path.join(texts, "Ostile_linea.txt"),
+                   "[generale]\r\nlunghezza percorso, 2000\r\n[cartelli]\r\n" +
+                   "cartello_indicatore, 100, (<!--<script>)(</script><b>&amp;)\r\n[fine]\r\n");
+  fs.writeFileSync(path.join(texts, "Ostile_1-.txt"),
+                   "[generale]\r\nnumero vetture, 2\r\nvelocita, 0, 60\r\naderenza, 0, 90\r\n[stazioni]\r\n" +
+                   "stazione, 150, 12, 200, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 0, 0, <!--<script>\r\n" +
+                   "stazione, 1950, 12, 200, 0, 0, 0, 1, 1, 0, 4, 1, 1, 30, 8, 10, 0, </script> & <!--\r\n[fine]\r\n");
+  const scenario = compileScenario(tool, path.join(work, "ostile"), "Ostile", "1", texts);
+  const file = draw(tool, scenario, "view", path.join(work, "Ostile_1.html"));
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  await page.setViewport({width: 1400, height: 1150});
+  await page.goto("file://" + file);
+  await page.waitForSelector("body[data-ready=yes]", {timeout: 20000});
+  checks.that(problems.length === 0, "hostile names: the page runs without errors: " + problems.join("; "));
+  await search(page, "<!--<script>");
+  let text = await inspectorText(page);
+  checks.contains(text, "stazione <!--<script> a km 0+150", "hostile names: the station found by its name");
+  await search(page, "</script> &");
+  text = await inspectorText(page);
+  checks.contains(text, "stazione </script> & <!-- a km 1+950", "hostile names: the second station");
+  await search(page, "<b>&amp;");
+  text = await inspectorText(page);
+  checks.contains(text, "cartello posto a km 0+100", "hostile names: the board found by its text");
+  for (const part of ["<!--<script>", "</script><b>&amp;"]) {
+    checks.contains(text, part, "hostile names: the board's text as written");
+  }
+  await page.screenshot({path: path.join(artifacts, "view_hostile_names.png")});
+  await page.close();
 }
 
 async function main() {
@@ -168,6 +207,8 @@ async function main() {
     await page.mouse.move(pinned.x, pinned.y + 400);
     await page.screenshot({path: path.join(artifacts, "view_builtin.png")});
     checks.that(problems.length === 0, "no errors while in use: " + problems.join("; "));
+
+    await hostileNames(browser, work);
   } finally {
     await close();
     fs.rmSync(work, {recursive: true, force: true});

@@ -7,12 +7,14 @@
 
 #include "authoring/author_compile.h"
 #include "authoring/author_scenario.h"
+#include "authoring/input_limits.h"
 #include "diagnostics/severity_policy.h"
 #include "finish/memorizza_percorso.h"
 #include "identity/file_names.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/filesystem_path.h"
+#include "platform/user_file.h"
 #include "text/cp1252.h"
 #include "text/line_list.h"
 #include "tools/author_input.h"
@@ -98,7 +100,7 @@ DocumentsOutcome make_documents(const CommandLine& command) {
                                                    encoding_option(command.value("--encoding"))));
   std::vector<std::string> inputs = {line_text, run_text};
   if (const auto notes = command.value("--notes")) {
-    choices.notes = NotesText{*notes, platform::read_file(*notes)};
+    choices.notes = NotesText{*notes, platform::read_user_file(*notes, authoring::kNotesLimit)};
     inputs.push_back(*notes);
   }
 
@@ -129,8 +131,11 @@ DocumentsOutcome make_documents(const CommandLine& command) {
   ensure_folder(out_folder);
   const identity::ScenarioFileNames names =
       identity::scenario_file_names(out_folder, line_id, train);
-  for (const std::string& output : {names.train_sheet, names.slow_order, names.notes})
+  // Every document's name checked before any is written: all three or none.
+  for (const std::string& output : {names.train_sheet, names.slow_order, names.notes}) {
     refuse_overwriting(inputs, output);
+    platform::refuse_unreplaceable(output);
+  }
   text::write_lines(names.train_sheet, documents.train_sheet);
   outcome.files_written.push_back(names.train_sheet);
   text::write_lines(names.slow_order, documents.slow_order);

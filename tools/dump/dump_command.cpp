@@ -3,7 +3,8 @@
 #include <variant>
 
 #include "authoring/binary_inputs.h"
-#include "platform/files.h"
+#include "authoring/input_limits.h"
+#include "platform/user_file.h"
 #include "tools/command_line.h"
 #include "tools/dump/cell_dump.h"
 #include "tools/dump/plan_dump.h"
@@ -68,7 +69,10 @@ int run_dump(std::span<const std::string> args, std::ostream& out, std::ostream&
   const auto option = command.value("--kind");
   const FileKind kind = option ? kind_from_option(*option) : kind_from_name(path);
   const bool all = command.has("--all");
-  const std::string bytes = platform::read_file(path);
+  const std::string bytes =
+      platform::read_user_file(path, kind == FileKind::kTable   ? authoring::kTableFileLimit
+                                     : kind == FileKind::kCells ? authoring::kCellFileLimit
+                                                                : authoring::kLineDataFileLimit);
   // Decoded whole before anything is printed: a refused file prints nothing.
   std::variant<records::HeaderTable, records::CellArray, records::PlanArray> contents;
   if (kind == FileKind::kTable)

@@ -15,7 +15,7 @@ enum class FileKind { kTable, kCells, kPlan };
 FileKind kind_from_name(const std::string& path);
 
 // `dump FILE [--kind table|cells|plan] [--all] [--json]`. Throws
-// UsageError, platform::FileError and FileDecodeError.
+// UsageError, platform::FileError and authoring::FileDecodeError.
 int run_dump(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 }  // namespace scenario::tools

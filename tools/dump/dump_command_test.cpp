@@ -288,8 +288,14 @@ TEST(DumpCommand, RefusesTruncatedFilesAndTrailingBytesSayingWhereAndWhy) {
         args.push_back(json);
       const ToolRun run = run_tool_here(args);
       EXPECT_EQ(run.status, kExitUsageOrFile);
-      EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, "scenario_tool: " + path + ": " + c.reason + "\n");
+      // With --json the refusal is a JSON object too: "rifiutato al byte B: R".
+      const std::size_t byte_end = c.reason.find(':');
+      const std::string byte = c.reason.substr(18, byte_end - 18);
+      EXPECT_EQ(run.out, *json ? "{\"error\":{\"kind\":\"decode\",\"file\":\"" + path +
+                                     "\",\"byte\":" + byte + ",\"reason\":\"" +
+                                     c.reason.substr(byte_end + 2) + "\"}}\n"
+                               : "");
     }
   }
 }

@@ -4,12 +4,14 @@
 
 #include "authoring/author_compile.h"
 #include "authoring/author_scenario.h"
+#include "authoring/input_limits.h"
 #include "diagnostics/severity_policy.h"
 #include "identity/file_names.h"
 #include "package/package_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/user_file.h"
 #include "text/line_list.h"
 #include "tools/author_input.h"
 #include "tools/command_line.h"
@@ -39,12 +41,12 @@ void read_given_documents(const std::string& folder, const authoring::AuthorScen
   for (const auto& [path, bytes] : {std::pair{&names.train_sheet, &content.train_sheet},
                                     std::pair{&names.slow_order, &content.slow_order},
                                     std::pair{&names.notes, &content.notes}}) {
-    if (!platform::file_exists(*path)) {
+    if (!platform::anything_named(*path)) {
       throw platform::FileError(*path,
                                 "manca: --documents vuole la scheda treno, i rallentamenti e le "
                                 "note con i nomi che dà loro l'installatore");
     }
-    *bytes = platform::read_file(*path);
+    *bytes = platform::read_user_file(*path, authoring::kDocumentLimit);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "tools/plot/plot_command.h"
 
+#include "identity/file_names.h"
 #include "authoring/binary_inputs.h"
 #include "platform/files.h"
 #include "tools/command_line.h"
 #include "tools/exit_codes.h"
+#include "tools/plot/drawable_plan.h"
 #include "tools/plot/scenario_plot.h"
 
 namespace scenario::tools {
@@ -15,8 +17,13 @@ int run_plot(std::span<const std::string> args, std::ostream& out, std::ostream&
                              .arguments = 1},
                             args);
   const std::string output = command.required_output(".svg");
-  authoring::CompiledFiles scenario = authoring::read_compiled_files(
-      command.arguments()[0], command.required("--line-id"), command.required("--train"), err);
+  const std::string folder = command.arguments()[0];
+  const std::string line_id = command.required("--line-id");
+  const std::string train = command.required("--train");
+  authoring::CompiledFiles scenario = authoring::read_compiled_files(folder, line_id, train, err);
+  if (scenario.plan)
+    refuse_undrawable_plan(identity::scenario_file_names(folder, line_id, train).line_data,
+                           *scenario.plan);
   // A scenario compiled without line data has no plan: the picture says so.
   const authoring::ScenarioView view =
       authoring::scenario_view(scenario.table, scenario.cells, std::move(scenario.plan));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "tools/plot/font_widths.h"
 
@@ -27,6 +28,11 @@ std::string points(const std::vector<double>& xy) {
 }  // namespace
 
 std::string svg_number(double value) {
+  // What the drawing is made from is checked before it is drawn
+  // (drawable_plan.h); a number that is not finite here is the program's
+  // own fault, and would make the picture unreadable.
+  if (!std::isfinite(value))
+    throw std::logic_error("svg_number: a number that is not finite");
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.2f", value);
   std::string text = buffer;

@@ -67,6 +67,8 @@ class SvgCanvas {
 };
 
 // A number for an attribute: at most two decimals, no trailing zeros.
+// Throws std::logic_error for a number that is not finite: none is ever
+// written.
 std::string svg_number(double value);
 
 // `text` with &, <, >, " and ' written as entities.

@@ -3,6 +3,7 @@
 #include "diagnostics/severity_policy.h"
 #include "records/kilometre_text.h"
 #include "tools/report/diagnostic_report.h"
+#include "tools/report/error_json.h"
 #include "tools/report/json_writer.h"
 
 namespace scenario::tools {
@@ -12,6 +13,10 @@ void print_compile_report(const CompileOutcome& outcome, const app::AuthorTexts&
   if (!outcome.diagnostics.diagnostics.empty())
     print_diagnostics(outcome.diagnostics, {texts.line_text, texts.run_text}, err);
   const std::int32_t code = outcome.state.error_code;
+  if (outcome.write_failure) {
+    err << "scenario_tool: " << outcome.write_failure->path() << ": "
+        << outcome.write_failure->reason() << '\n';
+  }
   for (const std::string& file : outcome.files_written)
     out << "scritto " << file << '\n';
   const std::size_t tool_errors = diagnostics::tool_error_count(outcome.diagnostics);
@@ -72,6 +77,8 @@ void print_compile_json(const CompileOutcome& outcome, const app::AuthorTexts& t
   json.begin_object();
   compile_state_json(outcome.state, texts, json);
   files_and_diagnostics_json(outcome.files_written, outcome.diagnostics, texts, json);
+  if (outcome.write_failure)
+    file_error_json(*outcome.write_failure, json);
   json.end_object();
   out << '\n';
 }

@@ -30,6 +30,7 @@ void files_and_diagnostics_json(const std::vector<std::string>& files,
 
 // The same as one JSON object on `out`: code, position (metres), km, file,
 // line, meaning, files, diagnostics. The members that do not apply are null.
+// A file that could not be written adds the member error (error_json.h).
 void print_compile_json(const CompileOutcome& outcome, const app::AuthorTexts& texts,
                         std::ostream& out);
 
