@@ -5,6 +5,7 @@
 
 #include "authoring/author_scenario.h"
 #include "authoring/refusal.h"
+#include "tools/command_line.h"
 
 namespace scenario::tools {
 
@@ -20,6 +21,11 @@ T accepted(const std::string& command, authoring::Result<T> result) {
     throw_refusal(command, result.refusal());
   return std::move(result).value();
 }
+
+// The identity of the scenario whose two texts are the command's plain
+// arguments: --line-id and --train where given, else what the texts' names
+// give, else the built-in one, refused as above when it cannot name files.
+authoring::Identity identity_option(const std::string& command, const CommandLine& arguments);
 
 // The encoding `--encoding` names (cp1252 where it is not given). Throws
 // UsageError for any other name.

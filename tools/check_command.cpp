@@ -17,9 +17,7 @@ int run_check(std::span<const std::string> args, std::ostream& out) {
                             args);
   const std::string& line_path = command.arguments()[0];
   const std::string& run_path = command.arguments()[1];
-  const authoring::Identity identity =
-      accepted("check", authoring::identity_of(line_path, run_path, command.value("--line-id"),
-                                               command.value("--train")));
+  const authoring::Identity identity = identity_option("check", command);
   const authoring::TextEncoding encoding = encoding_option(command.value("--encoding"));
   const authoring::AuthorScenario scenario =
       accepted("check", authoring::read_author_scenario(line_path, run_path, identity, encoding));

@@ -86,7 +86,7 @@ constexpr Command kCommands[] = {
       errore, 2 per argomenti o file sbagliati.)",
      check_handler},
     {"compile",
-     R"(  scenario_tool compile TESTO_LINEA TESTO_CORSA --line-id ID --train NUMERO
+     R"(  scenario_tool compile TESTO_LINEA TESTO_CORSA [--line-id ID --train NUMERO]
                 [--out CARTELLA] [--no-line-data] [--write-on-error]
                 [--encoding cp1252|utf-8] [--json]
       Compila i due testi esattamente come l'installatore compila i suoi
@@ -95,10 +95,11 @@ constexpr Command kCommands[] = {
       CARTELLA (predefinita: quella corrente; creata se manca) i file binari
       ID_linea.dat (non con --no-line-data), ID_NUMERO.sim e ID_NUMERO.dat,
       e ne stampa i nomi. Prima mostra, come check, ogni errore e avviso dei
-      testi. Quando i testi hanno un errore (un codice che il compilatore
-      registra, o righe che la compilazione perde: "errore [id]") non scrive
-      alcun file binario, perché uno scenario incompleto non sostituisca uno
-      buono; con
+      testi. L'identità viene, come per check, da --line-id e --train, o
+      dai nomi dei testi, o è quella predefinita. Quando i testi hanno un
+      errore (un codice che il compilatore registra, o righe che la
+      compilazione perde: "errore [id]") non scrive alcun file binario,
+      perché uno scenario incompleto non sostituisca uno buono; con
       --write-on-error li scrive come li scriverebbe l'installatore e dice
       che sono incompleti. Con i timbri già presenti e con un testo della
       linea che non arriva alla lunghezza del percorso nessun file binario è
@@ -108,7 +109,7 @@ constexpr Command kCommands[] = {
       files (i file scritti) e diagnostics; null dove non si applica.)",
      run_compile},
     {"documents",
-     R"(  scenario_tool documents TESTO_LINEA TESTO_CORSA --line-id ID --train NUMERO
+     R"(  scenario_tool documents TESTO_LINEA TESTO_CORSA [--line-id ID --train NUMERO]
                 [--out CARTELLA] [--notes FILE] [--classification TESTO]
                 [--blocked-mass TESTO] [--rank LETTERA] [--legend-note TESTO]
                 [--encoding cp1252|utf-8] [--json]
@@ -130,7 +131,7 @@ constexpr Command kCommands[] = {
       diagnostics.)",
      run_documents_command},
     {"package",
-     R"(  scenario_tool package TESTO_LINEA TESTO_CORSA --line-id ID --train NUMERO
+     R"(  scenario_tool package TESTO_LINEA TESTO_CORSA [--line-id ID --train NUMERO]
                 -o CARTELLA [--documents CARTELLA] [--encoding cp1252|utf-8]
       Fa di uno scenario un installatore da dare ai macchinisti: un solo
       programma che, avviato dalla cartella del simulatore, mostra

@@ -15,11 +15,12 @@ int run_compile(std::span<const std::string> args, std::ostream& out, std::ostre
                              .flags = {"--no-line-data", "--json", "--write-on-error"},
                              .arguments = 2},
                             args);
+  const authoring::Identity identity = identity_option("compile", command);
   const CompileRequest request{
       .line_text = command.arguments()[0],
       .run_text = command.arguments()[1],
-      .line_id = command.required("--line-id"),
-      .train_number = command.required("--train"),
+      .line_id = identity.line_id,
+      .train_number = identity.train_number,
       .out_folder = command.value("--out").value_or("."),
       .write_line_data = !command.has("--no-line-data"),
       .encoding = encoding_option(command.value("--encoding")),

@@ -167,7 +167,6 @@ TEST(CompileCommand, RefusesWhatItCannotCompileWithoutTouchingAnything) {
   const Case cases[] = {
       {{"compile", missing, r, "--line-id", "P", "--train", "1", "--out", folder.file("o")},
        "scenario_tool: " + missing + ": lettura non riuscita: No such file or directory\n"},
-      {{"compile", l, r, "--train", "1"}, "scenario_tool: compile: manca --line-id\n"},
       {{"compile", l, "--line-id", "P", "--train", "1"},
        "scenario_tool: compile: servono 2 argomenti, ne sono stati dati 1\n"},
       {{"compile", l, r, "--line-id", "a/b", "--train", "1"},
@@ -224,6 +223,26 @@ TEST(IdentityRule, EveryCommandRefusesWhatTheInstallerRefusesInTheSameWords) {
                            "scenario_tool --help spiega l'uso.\n");
   }
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"l.txt", "r.txt"}));
+}
+
+// Without --line-id and --train, compile and documents take the identity
+// from the texts' names, as check does.
+TEST(IdentityRule, CompileAndDocumentsTakeItFromTheTextsNames) {
+  TempFolder folder;
+  const std::string l = folder.file("Colle_linea.txt");
+  const std::string r = folder.file("Colle_7-.txt");
+  write_bytes(l, line_text());
+  write_bytes(r, run_text({station(1000, 1, 100, "COLLE"), station(5000, 1, 100, "VALLE")}));
+  for (const char* command : {"compile", "documents"}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = run_tool_here({command, l, r, "--out", folder.path().string()});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+  }
+  EXPECT_EQ(folder.entries(),
+            (std::vector<std::string>{"Colle_7-.txt", "Colle_7.dat", "Colle_7.sim",
+                                      "Colle_7_note.txt", "Colle_7_rallentamenti.txt",
+                                      "Colle_7_scheda_treno.txt", "Colle_linea.dat",
+                                      "Colle_linea.txt"}));
 }
 
 // An author's text named like a binary file to be written would be lost.

@@ -88,8 +88,9 @@ void refuse_overwriting(const std::vector<std::string>& texts, const std::string
 DocumentsOutcome make_documents(const CommandLine& command) {
   const std::string& line_text = command.arguments()[0];
   const std::string& run_text = command.arguments()[1];
-  const std::string line_id = command.required("--line-id");
-  const std::string train = command.required("--train");
+  const authoring::Identity identity = identity_option("documents", command);
+  const std::string& line_id = identity.line_id;
+  const std::string& train = identity.train_number;
   const std::string out_folder = command.value("--out").value_or(".");
 
   DocumentChoices choices{.run_text = run_text, .sheet = sheet_options(command), .notes = {}};

@@ -496,7 +496,7 @@ TEST(DocumentsHelp, ExplainsTheCommandAndItsOptions) {
   const ToolRun help = run_tool_here({"--help"});
   EXPECT_EQ(help.status, kExitOk);
   for (const char* part :
-       {"documents TESTO_LINEA TESTO_CORSA --line-id ID --train NUMERO", "--notes FILE",
+       {"documents TESTO_LINEA TESTO_CORSA [--line-id ID --train NUMERO]", "--notes FILE",
         "--classification TESTO", "--blocked-mass TESTO", "--rank LETTERA", "--legend-note TESTO",
         "ID_NUMERO_scheda_treno.txt", "ID_NUMERO_rallentamenti.txt", "ID_NUMERO_note.txt"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part;

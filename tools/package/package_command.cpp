@@ -92,8 +92,9 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
   const CommandLine command(kGrammar, args);
   const std::string& line_text = command.arguments()[0];
   const std::string& run_text = command.arguments()[1];
-  const std::string line_id = command.required("--line-id");
-  const std::string train = command.required("--train");
+  const authoring::Identity identity = identity_option("package", command);
+  const std::string& line_id = identity.line_id;
+  const std::string& train = identity.train_number;
   const std::string out_folder = command.required("-o");
 
   // Everything read and made before anything is written: a refusal (an
