@@ -8,9 +8,9 @@
 #include "diagnostics/error_explanations.h"
 #include "diagnostics/meaning_checks.h"
 #include "diagnostics/pass.h"
+#include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/severity_policy.h"
 #include "diagnostics/unread_rows.h"
-#include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/warnings.h"
 
 namespace scenario::diagnostics {
@@ -251,17 +251,26 @@ CheckOutcome Checker::outcome() {
   Pass original;
   original.line_text = scenario_.line_text;
   original.run_text = scenario_.run_text;
-  const auto source_line = [&](SourceText which, int line_number) {
-    const std::string_view text = original.text_of(which);
-    text::FieldSpan line_start;
-    std::size_t offset = 0;
-    for (int line = 1; line < line_number && offset < text.size(); ++offset) {
+  // Where each line of a text begins, found once: a text may carry a
+  // diagnostic on most of its lines.
+  const auto line_begins_of = [](std::string_view text) {
+    std::vector<std::size_t> begins{0};
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
       if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n')
         ++offset;
       if (text[offset] == '\r' || text[offset] == '\n')
-        ++line;
+        begins.push_back(offset + 1);
     }
-    line_start.line_begin = offset;
+    return begins;
+  };
+  const std::vector<std::size_t> line_begins = line_begins_of(original.line_text);
+  const std::vector<std::size_t> run_begins = line_begins_of(original.run_text);
+  const auto source_line = [&](SourceText which, int line_number) {
+    const std::string_view text = original.text_of(which);
+    const std::vector<std::size_t>& begins = which == SourceText::kRun ? run_begins : line_begins;
+    text::FieldSpan line_start;
+    const std::size_t index = static_cast<std::size_t>(line_number - 1);
+    line_start.line_begin = index < begins.size() ? begins[index] : text.size();
     return std::string(line_of(text, line_start));
   };
   for (Diagnostic& diagnostic : found_) {
