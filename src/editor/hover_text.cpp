@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "diagnostics/entry_reference.h"
 #include "diagnostics/pass.h"
 #include "records/kilometre_text.h"
 #include "text/cp1252.h"
@@ -39,10 +40,14 @@ std::optional<std::string> row_summary(const FieldAt& row) {
   return std::nullopt;
 }
 
+std::string field_label(const text::ValueField& field) {
+  return diagnostics::field_named(field);
+}
+
 std::string row_signature(const text::EntryInfo& row) {
   std::string signature(row.keyword);
   for (const text::ValueField& value : row.values)
-    signature += ", " + std::string(value.name);
+    signature += ", " + field_label(value);
   return signature;
 }
 
@@ -58,7 +63,7 @@ std::string hover_markdown(const FieldAt& field) {
     return text;
   }
   const text::ValueField& value = field.row.values[static_cast<std::size_t>(field.value_index)];
-  std::string text = "**" + std::string(value.name) + "**: campo " +
+  std::string text = "**" + field_label(value) + "**: campo " +
                      std::to_string(field.value_index + 1) + " di " + std::to_string(count) +
                      " della riga `" + keyword + "`\n\n";
   if (value.is_text)

@@ -22,6 +22,10 @@ std::string position_summary(const FieldAt& field, std::int64_t metres);
 // position field; none for a row without one.
 std::optional<std::string> row_summary(const FieldAt& row);
 
+// How the editor names a value field, its unit with it, in hover, signature
+// help and completion alike: "posizione in m", "tipo di stazione".
+std::string field_label(const text::ValueField& field);
+
 // The row's fields in order, as signature help and completion show them:
 // "stazione, posizione in m, tipo, ...".
 std::string row_signature(const text::EntryInfo& row);
