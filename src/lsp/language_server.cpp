@@ -348,14 +348,22 @@ void LanguageServer::publish_all() {
     publish(path);
 }
 
+EditorTexts LanguageServer::editor_texts(const std::string& path) const {
+  return EditorTexts(workspace_, path, [this](const std::string& text_path) {
+    const auto open = uris_.find(text_path);
+    return open != uris_.end() ? open->second : uri_of_path(text_path);
+  });
+}
+
 void LanguageServer::publish(const std::string& path) {
   const editor::OpenText* text = workspace_.find(path);
   if (text == nullptr)
     return;
   const LineIndex lines(text->content);
+  const EditorTexts texts = editor_texts(path);
   Json diagnostics = Json::array();
   for (const diagnostics::Diagnostic& diagnostic : workspace_.diagnostics_of(path))
-    diagnostics.push_back(lsp_diagnostic(diagnostic, lines, encoding_));
+    diagnostics.push_back(lsp_diagnostic(diagnostic, lines, encoding_, texts));
   out_.send(notification(
       "textDocument/publishDiagnostics",
       {{"uri", uris_[path]}, {"version", text->version}, {"diagnostics", std::move(diagnostics)}}));
