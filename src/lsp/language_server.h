@@ -55,6 +55,9 @@ class LanguageServer {
   void handle_notification(const std::string& method, const Json& params, Clock::time_point now);
   Json initialize(const Json& params);
   void execute_command(const Json& id, const Json& params);
+  // textDocument/codeAction on the open text at `path`: the quick fixes of
+  // its findings in the range asked.
+  Json code_actions_of(const std::string& path, const Json& params);
   void did_open(const Json& params, Clock::time_point now);
   void did_change(const Json& params, Clock::time_point now);
   void did_close(const Json& params, Clock::time_point now);
