@@ -17,6 +17,19 @@ std::string cells_text(const std::vector<std::int64_t>& cells) {
   return text;
 }
 
+// What the entry table tells of a field: its unit, the values the compile
+// accepts and what it becomes, each where the table has it.
+std::string field_reference(const text::ValueField& value) {
+  std::string text;
+  if (!value.unit.empty())
+    text += "\n\nunità: " + std::string(value.unit);
+  if (!value.range.empty())
+    text += "\n\nvalori ammessi: " + std::string(value.range);
+  if (!value.becomes.empty())
+    text += "\n\ndiventa: " + std::string(value.becomes);
+  return text;
+}
+
 }  // namespace
 
 std::string position_summary(const FieldAt& field, std::int64_t metres) {
@@ -66,15 +79,16 @@ std::string hover_markdown(const FieldAt& field) {
   std::string text = "**" + field_label(value) + "**: campo " +
                      std::to_string(field.value_index + 1) + " di " + std::to_string(count) +
                      " della riga `" + keyword + "`\n\n";
-  if (value.is_text)
-    return text + "valore: \"" + text::cp1252_to_utf8(field.raw) + "\"";
-  const std::optional<std::int64_t> number = diagnostics::number_of(field.raw);
-  if (!number)
-    return text + "valore: \"" + text::cp1252_to_utf8(field.raw) + "\" non è un numero";
-  text += "valore: " + std::to_string(*number);
-  if (is_position(field))
-    text += " m, " + position_summary(field, *number);
-  return text;
+  if (value.is_text) {
+    text += "valore: \"" + text::cp1252_to_utf8(field.raw) + "\"";
+  } else if (const std::optional<std::int64_t> number = diagnostics::number_of(field.raw)) {
+    text += "valore: " + std::to_string(*number);
+    if (is_position(field))
+      text += " m, " + position_summary(field, *number);
+  } else {
+    text += "valore: \"" + text::cp1252_to_utf8(field.raw) + "\" non è un numero";
+  }
+  return text + field_reference(value);
 }
 
 }  // namespace scenario::editor
