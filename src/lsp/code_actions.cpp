@@ -1,9 +1,9 @@
 #include "lsp/code_actions.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "lsp/diagnostic_conversion.h"
 #include "text/cp1252.h"
