@@ -17,7 +17,7 @@ std::string snippet_of(const text::EntryInfo& row) {
   int number = 1;
   for (const text::ValueField& value : row.values) {
     std::string meaning;
-    for (const char c : value.name) {
+    for (const char c : editor::field_label(value)) {
       if (c == '$' || c == '}' || c == '\\')
         meaning += '\\';
       meaning += c;

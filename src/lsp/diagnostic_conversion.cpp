@@ -39,12 +39,17 @@ Json range_of_characters(const LineIndex& lines, std::size_t line, std::size_t f
               {"end", position_json(lines.position_of(stop, encoding))}};
 }
 
-Json lsp_diagnostic(const diagnostics::Diagnostic& diagnostic, const LineIndex& lines,
+Json range_of_place(const LineIndex& lines, int line, int column, int end_column,
                     PositionEncoding encoding) {
-  const std::size_t line = static_cast<std::size_t>(std::max(diagnostic.line, 1) - 1);
-  const std::size_t first = static_cast<std::size_t>(std::max(diagnostic.column, 1) - 1);
-  const std::size_t end = static_cast<std::size_t>(std::max(diagnostic.end_column, 0));
-  Json result{{"range", range_of_characters(lines, line, first, end, encoding)},
+  return range_of_characters(lines, static_cast<std::size_t>(std::max(line, 1) - 1),
+                             static_cast<std::size_t>(std::max(column, 1) - 1),
+                             static_cast<std::size_t>(std::max(end_column, 0)), encoding);
+}
+
+Json lsp_diagnostic(const diagnostics::Diagnostic& diagnostic, const LineIndex& lines,
+                    PositionEncoding encoding, const EditorTexts& texts) {
+  Json result{{"range", range_of_place(lines, diagnostic.line, diagnostic.column,
+                                       diagnostic.end_column, encoding)},
               {"severity", severity_of(diagnostic.severity)},
               {"source", "scenario_tool"},
               {"message", diagnostic.message}};
@@ -58,9 +63,20 @@ Json lsp_diagnostic(const diagnostics::Diagnostic& diagnostic, const LineIndex& 
   result["data"] = std::move(data);
   if (diagnostic.id == diagnostics::warning_id::kDisabledEntry)
     result["tags"] = Json::array({kTagUnnecessary});
-  // The related places that explain a finding (the row that already holds
-  // a cell) become `relatedInformation` here, each a location in its text,
-  // once diagnostics::Diagnostic carries them.
+  Json related = Json::array();
+  for (const diagnostics::RelatedPlace& place : diagnostic.related) {
+    const bool placed = place.text != records::SourceText::kNone && place.line > 0;
+    const EditorText* text = texts.text(placed ? place.text : diagnostic.text);
+    if (text == nullptr)
+      continue;  // a text that cannot be read has no place to show
+    const Json range =
+        placed ? range_of_place(text->lines, place.line, place.column, place.end_column, encoding)
+               : range_of_place(text->lines, 1, 1, 0, encoding);
+    related.push_back(
+        {{"location", {{"uri", text->uri}, {"range", range}}}, {"message", place.message}});
+  }
+  if (!related.empty())
+    result["relatedInformation"] = std::move(related);
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lsp/code_actions.h"
 #include "lsp/diagnostic_conversion.h"
 #include "lsp/features.h"
 #include "lsp/uri.h"
@@ -155,7 +156,9 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
   };
   const auto document_feature = kDocumentFeatures.find(method);
   const auto place_feature = kPlaceFeatures.find(method);
-  if (document_feature == kDocumentFeatures.end() && place_feature == kPlaceFeatures.end()) {
+  const bool code_action = method == "textDocument/codeAction";
+  if (document_feature == kDocumentFeatures.end() && place_feature == kPlaceFeatures.end() &&
+      !code_action) {
     out_.send(error_response(id, error_code::kMethodNotFound, "metodo sconosciuto: " + method));
     return;
   }
@@ -165,6 +168,10 @@ void LanguageServer::handle_request(const Json& id, const std::string& method, c
   if (text == nullptr) {
     out_.send(
         error_response(id, error_code::kInvalidParams, method + ": documento mai aperto: " + uri));
+    return;
+  }
+  if (code_action) {
+    out_.send(response(id, code_actions_of(*path, params)));
     return;
   }
   const OpenDocument document{workspace_, text->path, text->content, encoding_};
@@ -223,6 +230,25 @@ void LanguageServer::execute_command(const Json& id, const Json& params) {
                     {{"uri", page_uri}, {"external", true}}));
 }
 
+Json LanguageServer::code_actions_of(const std::string& path, const Json& params) {
+  const Json& range = member(params, "range");
+  const LineIndex lines(workspace_.find(path)->content);
+  const std::size_t begin = lines.offset_of(position_member(range, "start"), encoding_);
+  const std::size_t end =
+      std::max(begin, lines.offset_of(position_member(range, "end"), encoding_));
+  const auto context = params.find("context");
+  if (context != params.end() && context->is_object() && context->contains("only")) {
+    const Json& only = context->at("only");
+    if (only.is_array() && std::find(only.begin(), only.end(), Json(kQuickFix)) == only.end())
+      return Json::array();  // only kinds of action this server has none of
+  }
+  const records::SourceText own = editor::role_of(path) == editor::TextRole::kLine
+                                      ? records::SourceText::kLine
+                                      : records::SourceText::kRun;
+  return code_actions(workspace_.diagnostics_of(path), own, begin, end, encoding_,
+                      editor_texts(path));
+}
+
 Json LanguageServer::initialize(const Json& params) {
   encoding_ = PositionEncoding::kUtf16;
   const Json* offered = &params;
@@ -246,6 +272,7 @@ Json LanguageServer::initialize(const Json& params) {
       {"foldingRangeProvider", true},
       {"inlayHintProvider", true},
       {"documentFormattingProvider", true},
+      {"codeActionProvider", {{"codeActionKinds", Json::array({kQuickFix})}}},
   };
   if (options_.view_page)
     capabilities["executeCommandProvider"] = {{"commands", Json::array({kViewPageCommand})}};
@@ -348,14 +375,22 @@ void LanguageServer::publish_all() {
     publish(path);
 }
 
+EditorTexts LanguageServer::editor_texts(const std::string& path) const {
+  return EditorTexts(workspace_, path, [this](const std::string& text_path) {
+    const auto open = uris_.find(text_path);
+    return open != uris_.end() ? open->second : uri_of_path(text_path);
+  });
+}
+
 void LanguageServer::publish(const std::string& path) {
   const editor::OpenText* text = workspace_.find(path);
   if (text == nullptr)
     return;
   const LineIndex lines(text->content);
+  const EditorTexts texts = editor_texts(path);
   Json diagnostics = Json::array();
   for (const diagnostics::Diagnostic& diagnostic : workspace_.diagnostics_of(path))
-    diagnostics.push_back(lsp_diagnostic(diagnostic, lines, encoding_));
+    diagnostics.push_back(lsp_diagnostic(diagnostic, lines, encoding_, texts));
   out_.send(notification(
       "textDocument/publishDiagnostics",
       {{"uri", uris_[path]}, {"version", text->version}, {"diagnostics", std::move(diagnostics)}}));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/workspace.h"
+#include "lsp/editor_texts.h"
 #include "lsp/json_rpc.h"
 #include "lsp/message_reader.h"
 #include "lsp/message_writer.h"
@@ -54,6 +55,9 @@ class LanguageServer {
   void handle_notification(const std::string& method, const Json& params, Clock::time_point now);
   Json initialize(const Json& params);
   void execute_command(const Json& id, const Json& params);
+  // textDocument/codeAction on the open text at `path`: the quick fixes of
+  // its findings in the range asked.
+  Json code_actions_of(const std::string& path, const Json& params);
   void did_open(const Json& params, Clock::time_point now);
   void did_change(const Json& params, Clock::time_point now);
   void did_close(const Json& params, Clock::time_point now);
@@ -62,6 +66,9 @@ class LanguageServer {
   // never opened or not a file.
   std::optional<std::string> open_path(const Json& params);
   void schedule(const std::string& path, Clock::time_point now);
+  // The texts of the scenario of the open text at `path`, named by the URIs
+  // the editor uses.
+  EditorTexts editor_texts(const std::string& path) const;
   void publish(const std::string& path);
   void publish_all();
   void log(int type, const std::string& message);

@@ -39,8 +39,9 @@ Json signature_help(const OpenDocument& document, Position position) {
   Json parameters = Json::array();
   std::size_t from = row->keyword.size() + 2;
   for (const text::ValueField& value : row->values) {
-    parameters.push_back({{"label", {from, from + value.name.size()}}});
-    from += value.name.size() + 2;
+    const std::size_t length = editor::field_label(value).size();
+    parameters.push_back({{"label", {from, from + length}}});
+    from += length + 2;
   }
   // Parameter offsets count UTF-16 units where the label has characters
   // beyond ASCII ("velocità"): count them so.

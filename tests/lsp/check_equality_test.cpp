@@ -1,7 +1,7 @@
 // The language server tells what `check` tells: on the built-in texts and
 // on every faulty pair of the check's tests, the diagnostics it publishes
 // for the two open texts are check's JSON findings, at the same places,
-// with the same severities, codes, ids and messages.
+// with the same severities, codes, ids, messages and related places.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,16 @@ namespace {
 using Json = nlohmann::json;
 
 // One finding as both sides can tell it: file, 0-based line, first and end
-// character, severity, code, id, message.
-using Finding =
-    std::tuple<std::string, int, int, int, std::string, std::string, std::string, std::string>;
+// character, severity, code, id, message, and its related places, each
+// "file:line:first-end message" on a line of its own.
+using Finding = std::tuple<std::string, int, int, int, std::string, std::string, std::string,
+                           std::string, std::string>;
+
+std::string place_text(const std::string& file, int line, int first, int end,
+                       const std::string& message) {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(first) + "-" +
+         std::to_string(end) + " " + message + "\n";
+}
 
 std::string severity_word(int severity) {
   return severity == 1 ? "errore" : severity == 2 ? "avviso" : "nota";
@@ -42,7 +49,19 @@ std::vector<Finding> findings_of_check(const std::string& line_path, const std::
     const std::string code =
         d["code"].is_null() ? d["id"].get<std::string>() : std::to_string(d["code"].get<int>());
     const auto add = [&](const std::string& file, int line, int first, int end) {
-      findings.emplace_back(file, line, first, end, d["severity"], code, d["id"], d["message"]);
+      std::string related;
+      for (const Json& place : d["related"]) {
+        if (place["file"].is_null() || place["line"].get<int>() <= 0) {
+          related += place_text(file, 0, 0, 0, place["message"]);
+          continue;
+        }
+        const int place_column = place["column"].get<int>();
+        related += place_text(place["file"], place["line"].get<int>() - 1, place_column - 1,
+                              std::max(place_column - 1, place["end_column"].get<int>()),
+                              place["message"]);
+      }
+      findings.emplace_back(file, line, first, end, d["severity"], code, d["id"], d["message"],
+                            related);
     };
     if (d["file"].is_null()) {
       // About the scenario as a whole: at the start of each text.
@@ -93,9 +112,17 @@ std::vector<Finding> findings_of_server(const std::string& line_path, const std:
       EXPECT_EQ(range["start"]["line"], range["end"]["line"]);
       const std::string code = d["code"].is_string() ? d["code"].get<std::string>()
                                                      : std::to_string(d["code"].get<int>());
+      std::string related;
+      for (const Json& place : d.value("relatedInformation", Json::array())) {
+        const Json& place_range = place["location"]["range"];
+        EXPECT_EQ(place_range["start"]["line"], place_range["end"]["line"]);
+        related += place_text(*path_of_uri(place["location"]["uri"].get<std::string>()),
+                              place_range["start"]["line"], place_range["start"]["character"],
+                              place_range["end"]["character"], place["message"]);
+      }
       findings.emplace_back(file, range["start"]["line"], range["start"]["character"],
                             range["end"]["character"], severity_word(d["severity"]), code,
-                            d["data"]["id"], d["message"]);
+                            d["data"]["id"], d["message"], related);
     }
   }
   std::sort(findings.begin(), findings.end());

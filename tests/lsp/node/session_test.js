@@ -94,6 +94,21 @@ async function session(tool, folder) {
   assert.strictEqual(note.severity, protocol.DiagnosticSeverity.Hint);
   assert.deepStrictEqual(note.tags, [protocol.DiagnosticTag.Unnecessary]);
 
+  // A misspelt keyword: its quick fix, preferred, writes it back.
+  connection.sendNotification(protocol.DidChangeTextDocumentNotification.type, {
+    textDocument: {uri: runUri, version: 4},
+    contentChanges: [{range: {start: {line: signalRow, character: 4}, end: {line: signalRow, character: 6}}, text: "la"}]});
+  await diagnosticsWhere(runUri, (list) => list.some((d) => d.code === "unread_row"));
+  const actions = await connection.sendRequest(protocol.CodeActionRequest.type, {
+    textDocument: {uri: runUri},
+    range: {start: {line: signalRow, character: 1}, end: {line: signalRow, character: 1}},
+    context: {diagnostics: [], only: [protocol.CodeActionKind.QuickFix]}});
+  assert.deepStrictEqual(actions.map((a) => [a.title, a.kind, a.isPreferred]),
+                         [["scrivi \"segnale\"", "quickfix", true]]);
+  assert.deepStrictEqual(actions[0].edit.changes[runUri],
+                         [{range: {start: {line: signalRow, character: 0}, end: {line: signalRow, character: 7}},
+                           newText: "segnale"}]);
+
   // An unknown request is refused with MethodNotFound, and the server goes on.
   await assert.rejects(connection.sendRequest("scenario/nonEsiste", {}),
                        (error) => error.code === protocol.ErrorCodes.MethodNotFound);
@@ -103,7 +118,7 @@ async function session(tool, folder) {
   connection.sendNotification(protocol.ExitNotification.type);
   assert.strictEqual(await exited, 0);
   connection.dispose();
-  console.log("the VS Code protocol session held: diagnostics, hover, completion, changes, a note, an unknown method, shutdown");
+  console.log("the VS Code protocol session held: diagnostics, hover, completion, changes, a note, a quick fix, an unknown method, shutdown");
 }
 
 main().catch((error) => {

@@ -1,6 +1,7 @@
 -- An author's session in Neovim: the run text opened, its diagnostics
 -- waited for, a field changed and the diagnostics after it, the line text
--- opened beside it and edited, which the run's diagnostics follow.
+-- opened beside it and edited, which the run's diagnostics follow; a quick
+-- fix applied.
 -- Ends Neovim with status 0 when all held, 1 otherwise.
 local tool = os.getenv("SCENARIO_TOOL")
 local folder = os.getenv("SCENARIO_FOLDER")
@@ -94,6 +95,42 @@ end
 expect(station ~= nil and station.insertText:find("^stazione, %${1:posizione in m}") ~= nil,
   "completion offers the station row with its fields as placeholders")
 vim.api.nvim_buf_set_lines(run, signal_row, signal_row + 1, false, {})
+
+-- A misspelt keyword: the row is not read; its quick fix, applied, writes
+-- the keyword back and the error goes.
+local signal_text = vim.api.nvim_buf_get_lines(run, signal_row, signal_row + 1, false)[1]
+vim.api.nvim_buf_set_lines(run, signal_row, signal_row + 1, false,
+  { (signal_text:gsub("^segnale", "segnlae")) })
+local unread = wait_for(run, function(d)
+  return d.code == "unread_row"
+end)
+expect(#unread == 1 and unread[1].lnum == signal_row, "a misspelt keyword is an error at its row")
+local actions = request("textDocument/codeAction", {
+  textDocument = vim.lsp.util.make_text_document_params(run),
+  range = { start = { line = signal_row, character = 2 }, ["end"] = { line = signal_row, character = 2 } },
+  context = { diagnostics = {} },
+}) or {}
+local preferred = nil
+for _, action in ipairs(actions) do
+  if action.isPreferred then
+    preferred = action
+  end
+end
+expect(preferred ~= nil and preferred.kind == "quickfix" and preferred.title == 'scrivi "segnale"',
+  "the misspelt keyword's quick fix is offered, preferred")
+if preferred then
+  vim.lsp.util.apply_workspace_edit(preferred.edit, "utf-16")
+end
+expect(vim.api.nvim_buf_get_lines(run, signal_row, signal_row + 1, false)[1] == signal_text,
+  "the quick fix writes the keyword back")
+vim.wait(20000, function()
+  return #diagnostics_with(run, function(d)
+    return d.code == "unread_row"
+  end) == 0
+end, 20)
+expect(#diagnostics_with(run, function(d)
+  return d.code == "unread_row"
+end) == 0, "the quick fix clears the error")
 
 -- The line text opened and made 90 km long: the run's station at 96+600 is
 -- beyond the track now, error 15 in the run text.
