@@ -201,7 +201,7 @@ fi
 # message once each tool's URI of the folder is set aside, and both must
 # end with the same status.
 cat >"$work/lsp_session.py" <<'PYTHON'
-import json, pathlib, subprocess, sys, urllib.parse
+import json, pathlib, subprocess, sys
 sys.path.insert(0, sys.argv[1])
 from run_transcript import messages_of, session_bytes
 transcript, root, command = pathlib.Path(sys.argv[2]), sys.argv[3], sys.argv[4:]
@@ -224,7 +224,9 @@ linux_root="file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.qu
 windows_path=$(cd "$work/windows/$place" && winepath -w "$lsp_folder" 2>/dev/null | tr -d '\r')
 for transcript in features diagnostics; do
   drive=${windows_path:0:1}:
-  [ "$transcript" = diagnostics ] && drive="$(tr 'A-Z' 'a-z' <<<"${windows_path:0:1}")%3A"
+  if [ "$transcript" = diagnostics ]; then
+    drive="$(tr 'A-Z' 'a-z' <<<"${windows_path:0:1}")%3A"
+  fi
   windows_root="file:///$drive$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' \
     "$(tr '\\' '/' <<<"${windows_path:2}")")"
   (cd "$work/linux/$place/$lsp_folder" && python3 "$work/lsp_session.py" "$repository/tests/lsp" \
