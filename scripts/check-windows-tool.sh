@@ -11,7 +11,8 @@
 # - both must end with the same status.
 # Then, on Windows alone: paths written with \ between accented folders,
 # a package made without the Linux base beside the tool, and the help
-# shown on a console whose code page is not UTF-8.
+# shown on a console whose code page is not UTF-8. Last, two recorded
+# language-server sessions, given Windows file URIs, answered alike.
 # One line per command. Called by scripts/check-windows.sh after it has
 # built both tools (build/default, build/windows) and set up Wine; it can
 # be run alone after it:
@@ -189,8 +190,62 @@ if command -v script >/dev/null; then
     differences=$((differences + 1))
   fi
 fi
-# LANGUAGE SERVER: a scripted `scenario_tool lsp` session under Wine, its
-# replies compared with the Linux tool's, goes here once the command exists.
+# The language server: recorded sessions of tests/lsp/transcripts sent to
+# `scenario_tool.exe lsp` under Wine and to the Linux `scenario_tool lsp`,
+# over the built-in texts in "testi città" of each tree. The Windows tool
+# is given Windows file URIs of the drive Wine maps the folder to, accented
+# letters percent-encoded: in features as file:///Z:/..., in diagnostics
+# with the drive letter small and its colon encoded, as Visual Studio Code
+# writes them (file:///z%3A/...). The line text of features is read from
+# the disk through its URI. The replies must be the same message for
+# message once each tool's URI of the folder is set aside, and both must
+# end with the same status.
+cat >"$work/lsp_session.py" <<'PYTHON'
+import json, pathlib, subprocess, sys
+sys.path.insert(0, sys.argv[1])
+from run_transcript import messages_of, session_bytes
+transcript, root, command = pathlib.Path(sys.argv[2]), sys.argv[3], sys.argv[4:]
+texts = {}
+for key, name in (("${LINE_TEXT}", "Velbrio_Dolvena_linea.txt"),
+                  ("${RUN_TEXT}", "Velbrio_Dolvena_30527-.txt")):
+    content = pathlib.Path(name).read_bytes().decode("cp1252")
+    texts[key] = json.dumps(content, ensure_ascii=False)[1:-1]
+session = session_bytes(transcript.read_text(encoding="utf-8"), {"${ROOT}": root, **texts})
+run = subprocess.run(command + ["lsp", "--debounce", "600000"], input=session,
+                     capture_output=True, timeout=300)
+for message in messages_of(run.stdout):
+    print(json.dumps(message, ensure_ascii=False, sort_keys=True).replace(root, "${ROOT}"))
+print("exit %d" % run.returncode)
+PYTHON
+lsp_folder="testi città"
+repository=$PWD
+linux_root="file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' \
+  "$work/linux/$place/$lsp_folder")"
+windows_path=$(cd "$work/windows/$place" && winepath -w "$lsp_folder" 2>/dev/null | tr -d '\r')
+for transcript in features diagnostics; do
+  drive=${windows_path:0:1}:
+  if [ "$transcript" = diagnostics ]; then
+    drive="$(tr 'A-Z' 'a-z' <<<"${windows_path:0:1}")%3A"
+  fi
+  windows_root="file:///$drive$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' \
+    "$(tr '\\' '/' <<<"${windows_path:2}")")"
+  (cd "$work/linux/$place/$lsp_folder" && python3 "$work/lsp_session.py" "$repository/tests/lsp" \
+    "$repository/tests/lsp/transcripts/$transcript.in" "$linux_root" "$linux_tool") \
+    >"$work/lsp-$transcript.linux" 2>&1 || true
+  (cd "$work/windows/$place/$lsp_folder" && python3 "$work/lsp_session.py" "$repository/tests/lsp" \
+    "$repository/tests/lsp/transcripts/$transcript.in" "$windows_root" timeout 300 wine "$windows_tool") \
+    >"$work/lsp-$transcript.windows" 2>&1 || true
+  if cmp -s "$work/lsp-$transcript.linux" "$work/lsp-$transcript.windows" &&
+    [ "$(grep -c . "$work/lsp-$transcript.linux")" -gt 2 ]; then
+    printf 'same       lsp %-18s (%d messages; %s...)\n' "$transcript" \
+      "$(($(wc -l <"$work/lsp-$transcript.linux") - 1))" "${windows_root:0:14}"
+  else
+    echo "DIFFERENT  lsp $transcript: the language server's replies"
+    { diff "$work/lsp-$transcript.linux" "$work/lsp-$transcript.windows" || true; } |
+      cut -c1-300 | head -6 | sed 's/^/    /'
+    differences=$((differences + 1))
+  fi
+done
 
 written=$(find "$work/linux/$place" -type f | wc -l)
 echo "scenario_tool.exe: $differences commands differ; $written files in the tree compared"

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/filesystem_path.h"
+
 namespace scenario::editor {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::string_view kLineSuffix = "_linea.txt";
 constexpr std::string_view kRunSuffix = "-.txt";
 
 std::string name_of(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
+  return platform::generic_utf8_of(platform::filesystem_path(path).filename());
 }
 
 }  // namespace
@@ -45,11 +47,12 @@ TextRole role_of(const std::string& path) {
 }
 
 std::string folder_of(const std::string& path) {
-  return std::filesystem::path(path).parent_path().string();
+  return platform::generic_utf8_of(platform::filesystem_path(path).parent_path());
 }
 
 std::string beside(const std::string& path, const std::string& name) {
-  return (std::filesystem::path(path).parent_path() / name).string();
+  return platform::generic_utf8_of(platform::filesystem_path(path).parent_path() /
+                                   platform::filesystem_path(name));
 }
 
 std::optional<RunIdentity> identity_of_run(const std::string& run_path,

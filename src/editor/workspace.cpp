@@ -7,13 +7,14 @@
 #include "editor/windows_1252_form.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 
 namespace scenario::editor {
 namespace {
 
 std::optional<std::string> read_from_disk(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error))
+  if (!std::filesystem::is_regular_file(platform::filesystem_path(path), error))
     return std::nullopt;
   try {
     return platform::read_file(path);
@@ -25,9 +26,12 @@ std::optional<std::string> read_from_disk(const std::string& path) {
 std::vector<std::string> list_scenario_texts(const std::string& folder) {
   std::vector<std::string> paths;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+  for (std::filesystem::directory_iterator
+           it(platform::filesystem_path(folder.empty() ? "." : folder), error),
+       end;
        !error && it != end; it.increment(error)) {
-    const std::string path = folder.empty() ? it->path().filename().string() : it->path().string();
+    const std::string path =
+        platform::generic_utf8_of(folder.empty() ? it->path().filename() : it->path());
     if (role_of(path) != TextRole::kOther)
       paths.push_back(path);
   }

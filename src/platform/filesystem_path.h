@@ -18,4 +18,12 @@ inline std::string utf8_of(const std::filesystem::path& path) {
   return std::string(utf8.begin(), utf8.end());
 }
 
+// The same in UTF-8 with / between the names on every system, as a file
+// URI names them: Windows joins and lists names with \, which would make
+// two names of one file.
+inline std::string generic_utf8_of(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.generic_u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 }  // namespace scenario::platform
