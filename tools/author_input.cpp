@@ -12,9 +12,9 @@ void throw_refusal(const std::string& command, const authoring::Refusal& refusal
 }
 
 authoring::Identity identity_option(const std::string& command, const CommandLine& arguments) {
-  return accepted(command, authoring::identity_of(arguments.arguments()[0], arguments.arguments()[1],
-                                                  arguments.value("--line-id"),
-                                                  arguments.value("--train")));
+  return accepted(command,
+                  authoring::identity_of(arguments.arguments()[0], arguments.arguments()[1],
+                                         arguments.value("--line-id"), arguments.value("--train")));
 }
 
 authoring::TextEncoding encoding_option(const std::optional<std::string>& name) {

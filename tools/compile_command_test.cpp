@@ -238,11 +238,10 @@ TEST(IdentityRule, CompileAndDocumentsTakeItFromTheTextsNames) {
     const ToolRun run = run_tool_here({command, l, r, "--out", folder.path().string()});
     EXPECT_EQ(run.status, kExitOk) << run.err;
   }
-  EXPECT_EQ(folder.entries(),
-            (std::vector<std::string>{"Colle_7-.txt", "Colle_7.dat", "Colle_7.sim",
-                                      "Colle_7_note.txt", "Colle_7_rallentamenti.txt",
-                                      "Colle_7_scheda_treno.txt", "Colle_linea.dat",
-                                      "Colle_linea.txt"}));
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{
+                                  "Colle_7-.txt", "Colle_7.dat", "Colle_7.sim", "Colle_7_note.txt",
+                                  "Colle_7_rallentamenti.txt", "Colle_7_scheda_treno.txt",
+                                  "Colle_linea.dat", "Colle_linea.txt"}));
 }
 
 // An author's text named like a binary file to be written would be lost.

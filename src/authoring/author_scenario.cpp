@@ -4,14 +4,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "identity/builtin_identity.h"
 #include "authoring/input_limits.h"
+#include "identity/builtin_identity.h"
 #include "identity/file_names.h"
 #include "identity/scenario_identity.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/user_file.h"
 #include "platform/filesystem_path.h"
+#include "platform/user_file.h"
 #include "text/cp1252.h"
 #include "text/line_ends.h"
 #include "text/utf8.h"

@@ -8,9 +8,9 @@
 #include "diagnostics/error_explanations.h"
 #include "diagnostics/meaning_checks.h"
 #include "diagnostics/pass.h"
+#include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/severity_policy.h"
 #include "diagnostics/unread_rows.h"
-#include "diagnostics/repeated_diagnostics.h"
 #include "diagnostics/warnings.h"
 #include "text/line_ends.h"
 
@@ -261,8 +261,7 @@ CheckOutcome Checker::outcome() {
   const std::vector<std::string_view> line_lines = text::lines_of(original.line_text);
   const std::vector<std::string_view> run_lines = text::lines_of(original.run_text);
   const auto source_line = [&](SourceText which, int line_number) {
-    const std::vector<std::string_view>& lines =
-        which == SourceText::kRun ? run_lines : line_lines;
+    const std::vector<std::string_view>& lines = which == SourceText::kRun ? run_lines : line_lines;
     const auto index = static_cast<std::size_t>(line_number - 1);
     return index < lines.size() ? std::string(lines[index]) : std::string();
   };

@@ -38,12 +38,12 @@ void refuse_undrawable_plan(const std::string& path, const PlanArray& plan) {
     const auto values = plan.values(column);
     for (std::size_t metre = 0; metre < kinds.size(); ++metre) {
       if (kinds[metre] == PlanArray::Kind::kDouble && !drawable(values[metre])) {
-        throw authoring::FileDecodeError(path, offset,
-                              std::string(column == PlanArray::kX ? "x" : "y") + " del metro " +
-                                  std::to_string(metre) + " vale " +
-                                  shortest_decimal(values[metre]) +
-                                  ": la pianta si disegna solo con numeri finiti entro " +
-                                  shortest_decimal(kFarthestDrawnPlanPoint) + " m dall'origine");
+        throw authoring::FileDecodeError(
+            path, offset,
+            std::string(column == PlanArray::kX ? "x" : "y") + " del metro " +
+                std::to_string(metre) + " vale " + shortest_decimal(values[metre]) +
+                ": la pianta si disegna solo con numeri finiti entro " +
+                shortest_decimal(kFarthestDrawnPlanPoint) + " m dall'origine");
       }
       offset += element_size(kinds[metre]);
     }

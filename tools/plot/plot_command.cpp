@@ -1,7 +1,7 @@
 #include "tools/plot/plot_command.h"
 
-#include "identity/file_names.h"
 #include "authoring/binary_inputs.h"
+#include "identity/file_names.h"
 #include "platform/files.h"
 #include "tools/command_line.h"
 #include "tools/exit_codes.h"
