@@ -51,23 +51,27 @@ void misspell(std::string& line, std::string_view keyword, std::string_view typo
 
 }  // namespace
 
-GeneratedTexts with_planted_faults(GeneratedTexts texts, PlantedFaults& planted) {
+GeneratedTexts with_planted_faults(GeneratedTexts texts, PlantedFaults& planted,
+                                   FaultedText where) {
   std::vector<std::string> run = lines_of(texts.run_text);
   std::vector<std::string> line = lines_of(texts.line_text);
   planted = {};
+  const bool in_run = where != FaultedText::kLine;
+  const bool in_line = where != FaultedText::kRun;
+  const bool run_only = where == FaultedText::kRun;
 
   // Errors: a signal given twice (16), a speed that is no number (25).
-  for (std::size_t row : spread(run, "segnale", 20, 3)) {
+  for (std::size_t row : spread(run, "segnale", !in_run ? 0 : run_only ? 40 : 20, 3)) {
     run[row] += "\r\n" + run[row];
     ++planted.errors;
   }
-  for (std::size_t row : spread(run, "velocita", 15, 5)) {
+  for (std::size_t row : spread(run, "velocita", !in_run ? 0 : run_only ? 30 : 15, 5)) {
     const std::size_t comma = run[row].rfind(',');
     run[row] = run[row].substr(0, comma + 1) + "    l00";
     ++planted.errors;
   }
   // A sign board on the cell of a speed indicator (6).
-  for (std::size_t row : spread(line, "indicatori_vmax", 15, 1)) {
+  for (std::size_t row : spread(line, "indicatori_vmax", in_line ? 15 : 0, 1)) {
     const std::size_t first = line[row].find(',');
     const std::size_t second = line[row].find(',', first + 1);
     line[row] += "\r\ncartello_indicatore," + line[row].substr(first + 1, second - first - 1) +
@@ -75,11 +79,11 @@ GeneratedTexts with_planted_faults(GeneratedTexts texts, PlantedFaults& planted)
     ++planted.errors;
   }
   // Keywords misspelt: rows the compile does not read.
-  for (std::size_t row : spread(run, "aderenza", 25, 11)) {
+  for (std::size_t row : spread(run, "aderenza", !in_run ? 0 : run_only ? 30 : 25, 11)) {
     misspell(run[row], "aderenza", "aderneza");
     ++planted.misspelt_rows;
   }
-  for (std::size_t row : spread(line, "pendenza", 25, 7)) {
+  for (std::size_t row : spread(line, "pendenza", where == FaultedText::kBoth ? 25 : 0, 7)) {
     misspell(line[row], "pendenza", "pendnza");
     ++planted.misspelt_rows;
   }
