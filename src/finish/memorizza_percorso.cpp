@@ -51,8 +51,11 @@ bool complete_records(records::ScenarioRecords& records, compiler::CompileObserv
 
 void write_binary_files(const records::ScenarioRecords& records, const BinaryFiles& files) {
   if (records.plan) {
-    replace_with(files.line_data, [&](const records::ByteConsumer& out) {
-      records::encode_line_data_file(*records.plan, out);
+    platform::replace_file(files.line_data, [&](platform::OutputFile& out) {
+      records::encode_line_data_file(
+          *records.plan, [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+            out.write_at(offset, bytes);
+          });
     });
   }
   replace_with(files.scenario_table, [&](const records::ByteConsumer& out) {

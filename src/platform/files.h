@@ -7,12 +7,17 @@
 
 namespace scenario::platform {
 
-// Sequential writer handed to the callback of replace_file. Every failure
-// throws FileError naming the target path.
+// Writer handed to the callback of replace_file. Every failure throws
+// FileError naming the target path. A file is written either in order
+// (write) or by position (write_at), not both: a positioned write may move
+// the place where the next write() goes.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual void write(std::span<const std::uint8_t> bytes) = 0;
+  // The bytes at `offset` from the start of the file; the file grows to
+  // hold them, and a gap before them reads as zero bytes.
+  virtual void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
   void write(std::string_view bytes) {
     write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }

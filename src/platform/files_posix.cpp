@@ -67,6 +67,22 @@ class PosixOutputFile final : public OutputFile {
     }
   }
 
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      const ssize_t done = ::pwrite(fd_, data, left, static_cast<off_t>(offset));
+      if (done < 0) {
+        if (errno == EINTR)
+          continue;
+        throw FileError(target_, reason("scrittura non riuscita", errno));
+      }
+      data += done;
+      offset += static_cast<std::uint64_t>(done);
+      left -= static_cast<std::size_t>(done);
+    }
+  }
+
  private:
   int fd_;
   const std::string& target_;

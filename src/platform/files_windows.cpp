@@ -63,6 +63,24 @@ class WindowsOutputFile final : public OutputFile {
     }
   }
 
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+      OVERLAPPED at{};
+      at.Offset = static_cast<DWORD>(offset);
+      at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+      DWORD done = 0;
+      if (!WriteFile(handle_, data, chunk, &done, &at)) {
+        throw FileError(target_, reason("scrittura non riuscita", GetLastError()));
+      }
+      data += done;
+      offset += done;
+      left -= done;
+    }
+  }
+
  private:
   HANDLE handle_;
   const std::string& target_;

@@ -1,6 +1,9 @@
 #include "records/line_data_file.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 
 namespace scenario::records {
 namespace {
@@ -42,7 +45,81 @@ void encode_column(std::span<const Kind> kinds, std::span<const double> values,
   }
 }
 
+// The element of a computed metre: kind code 5, then the double.
+constexpr std::size_t kDoubleElement = 10;
+// The element of an unset metre: kind code 0 alone.
+constexpr std::size_t kUnsetElement = 2;
+// Metres walked and handed on at a time: two blocks of 80 KB, one per
+// column.
+constexpr std::int32_t kMetresPerBlock = 8192;
+
+// Where the parts of the two columns of a course's file lie.
+struct CourseLayout {
+  std::size_t first_metres = 0;  // bytes of metres 0 and 1 in a column
+  std::size_t column = 0;        // bytes of one column; the y column starts here
+
+  explicit CourseLayout(const PlanCourse& course)
+      : first_metres(course.started() ? 8 : 2 * kUnsetElement),
+        column(first_metres + kDoubleElement * static_cast<std::size_t>(course.cursor() - 2) +
+               kUnsetElement *
+                   static_cast<std::size_t>(course.last_metre() + 1 - course.cursor())) {}
+  // The place of metre `metre`'s element (2 up to the cursor) in a column.
+  std::size_t computed(std::int32_t metre) const {
+    return first_metres + kDoubleElement * static_cast<std::size_t>(metre - 2);
+  }
+};
+
+// Metres 0 and 1 of one column: the origin, then one metre along +y, as
+// 16-bit integers; unset when the plan was never started.
+void put_first_metres(const PlanCourse& course, int column, std::uint64_t at_offset,
+                      const PlacedByteConsumer& out) {
+  std::uint8_t bytes[2 * kLargestElement];
+  const Kind kind = course.started() ? Kind::kInt16 : Kind::kUnset;
+  std::uint8_t* at = put_element(bytes, kind, 0);
+  at = put_element(at, kind, column == PlanArray::kY ? 1 : 0);
+  out(at_offset, std::span<const std::uint8_t>(bytes, at));
+}
+
+// The unset metres from the cursor to the last metre of one column, which
+// end at `end_offset`.
+void put_unset_metres(const PlanCourse& course, std::uint64_t end_offset,
+                      const PlacedByteConsumer& out) {
+  static constexpr std::uint8_t kZeros[4096] = {};
+  std::size_t left =
+      static_cast<std::size_t>(course.last_metre() + 1 - course.cursor()) * kUnsetElement;
+  std::uint64_t at = end_offset - left;
+  while (left > 0) {
+    const std::size_t part = std::min(left, sizeof kZeros);
+    out(at, std::span<const std::uint8_t>(kZeros, part));
+    at += part;
+    left -= part;
+  }
+}
+
 }  // namespace
+
+void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out) {
+  const CourseLayout layout(course);
+  put_first_metres(course, PlanArray::kX, 0, out);
+  put_first_metres(course, PlanArray::kY, layout.column, out);
+  const auto block = std::make_unique<std::uint8_t[]>(2 * kDoubleElement * kMetresPerBlock);
+  std::uint8_t* const x_block = block.get();
+  std::uint8_t* const y_block = x_block + kDoubleElement * kMetresPerBlock;
+  PlanCourse::Walk walk(course);
+  while (walk.metre() < course.cursor()) {
+    const std::int32_t first = walk.metre();
+    std::uint8_t* x_at = x_block;
+    std::uint8_t* y_at = y_block;
+    walk.until(first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
+      x_at = put_element(x_at, Kind::kDouble, x);
+      y_at = put_element(y_at, Kind::kDouble, y);
+    });
+    out(layout.computed(first), std::span<const std::uint8_t>(x_block, x_at));
+    out(layout.column + layout.computed(first), std::span<const std::uint8_t>(y_block, y_at));
+  }
+  put_unset_metres(course, layout.column, out);
+  put_unset_metres(course, 2 * layout.column, out);
+}
 
 void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out) {
   LittleEndianWriter writer(out);
