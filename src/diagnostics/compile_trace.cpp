@@ -66,7 +66,53 @@ void CompileTrace::entry_end() {
   open_entry_ = -1;
 }
 
+CompileTrace::Mark CompileTrace::mark() {
+  marked_ = true;
+  replaced_occupants_.clear();
+  return {.keywords = keywords.size(),
+          .entries = entries.size(),
+          .placements = placements.size(),
+          .codes = codes.size(),
+          .run_preamble = run_preamble.size(),
+          .last_keyword_first_entry = keywords.empty() ? -1 : keywords.back().first_entry,
+          .failure = failure,
+          .text = text_,
+          .last_field = last_field_,
+          .keyword_seen = keyword_seen_,
+          .open_entry = open_entry_};
+}
+
+void CompileTrace::back_to(const Mark& mark) {
+  keywords.resize(mark.keywords);
+  if (!keywords.empty())
+    keywords.back().first_entry = mark.last_keyword_first_entry;
+  entries.resize(mark.entries);
+  placements.resize(mark.placements);
+  codes.resize(mark.codes);
+  run_preamble.resize(mark.run_preamble);
+  failure = mark.failure;
+  text_ = mark.text;
+  last_field_ = mark.last_field;
+  keyword_seen_ = mark.keyword_seen;
+  open_entry_ = mark.open_entry;
+  // Latest first, so that a cell placed twice gets its first occupant back.
+  for (auto undo = replaced_occupants_.rbegin(); undo != replaced_occupants_.rend(); ++undo) {
+    if (undo->second)
+      occupants_[undo->first] = *undo->second;
+    else
+      occupants_.erase(undo->first);
+  }
+  replaced_occupants_.clear();
+  marked_ = false;
+}
+
 void CompileTrace::placed(std::int64_t cell, std::uint8_t type, std::int64_t for_cell) {
+  if (marked_) {
+    const auto before = occupants_.find(cell);
+    replaced_occupants_.emplace_back(cell, before == occupants_.end()
+                                               ? std::nullopt
+                                               : std::optional<std::size_t>(before->second));
+  }
   occupants_[cell] = placements.size();
   placements.push_back({cell, type, open_entry_, for_cell});
 }

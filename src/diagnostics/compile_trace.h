@@ -89,6 +89,24 @@ class CompileTrace final : public compiler::CompileObserver {
   // occupant that was in the way of that entry.
   const TracedPlacement* occupant_before(std::int64_t cell, int entry) const;
 
+  // What the trace held at a moment, so that what a later compile over the
+  // same records adds can be dropped again: the line's trace is lent to
+  // each pass of the run text over it, rather than copied for each.
+  struct Mark {
+    std::size_t keywords = 0, entries = 0, placements = 0, codes = 0, run_preamble = 0;
+    int last_keyword_first_entry = -1;
+    std::optional<TracedFailure> failure;
+    records::SourceText text = records::SourceText::kNone;
+    TracedField last_field;
+    bool keyword_seen = false;
+    int open_entry = -1;
+  };
+  // Marks what the trace holds now; from here on it keeps what it needs to
+  // go back to it. One mark at a time.
+  Mark mark();
+  // Drops everything traced since `mark`, leaving the trace as it was then.
+  void back_to(const Mark& mark);
+
   // compiler::CompileObserver
   void text_begins(records::SourceText text) override;
   void field(const text::FieldSpan& span, std::string_view raw) override;
@@ -108,6 +126,10 @@ class CompileTrace final : public compiler::CompileObserver {
   bool keyword_seen_ = false;  // in the current text
   int open_entry_ = -1;
   std::unordered_map<std::int64_t, std::size_t> occupants_;
+  // While marked: each cell's occupant before the first placement after
+  // the mark (none: the cell had none), to be put back.
+  bool marked_ = false;
+  std::vector<std::pair<std::int64_t, std::optional<std::size_t>>> replaced_occupants_;
 };
 
 }  // namespace scenario::diagnostics

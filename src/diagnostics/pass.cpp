@@ -56,8 +56,22 @@ void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_
       line.records.cells.empty() ? finish::Outcome::kNoTrack : finish::Outcome::kComplete;
 }
 
-void run_run_pass(Pass& pass, const Pass& line) {
-  pass.line_text = line.line_text;
+void give_back_line(Pass& pass, Pass& line) {
+  if (!pass.borrowed_line)
+    return;
+  pass.trace.back_to(*pass.borrowed_line);
+  pass.borrowed_line.reset();
+  line.trace = std::move(pass.trace);
+  line.line_text = std::move(pass.line_text);
+  pass.trace = CompileTrace{};
+  pass.line_text.clear();
+}
+
+void run_run_pass(Pass& pass, Pass& line) {
+  give_back_line(pass, line);
+  pass.line_text = std::move(line.line_text);
+  pass.trace = std::move(line.trace);
+  pass.borrowed_line = pass.trace.mark();
   pass.line_half = line.line_half;
   pass.records.line_id = line.records.line_id;
   pass.records.train_number = line.records.train_number;
@@ -66,7 +80,6 @@ void run_run_pass(Pass& pass, const Pass& line) {
   pass.records.cells = line.records.cells;
   pass.records.plan.reset();
   pass.records.state = line.records.state;
-  pass.trace = line.trace;
   pass.records.state.observer = &pass.trace;
   const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", pass.line_text},
                                          compiler::DescriptionText{"corsa", pass.run_text}};

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "platform/file_error.h"
@@ -224,9 +225,14 @@ void remove_file(const std::string& path) {
   }
 }
 
-void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
-                  FileKind /*kind: a file's name, not its mode, makes it a program here*/) {
-  TemporaryFile temp;
+struct PendingFile::Temporary {
+  TemporaryFile file;
+};
+
+PendingFile::PendingFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                         FileKind /*kind: a file's name, not its mode, makes it a program here*/)
+    : path_(path), temporary_(std::make_unique<Temporary>()) {
+  TemporaryFile& temp = temporary_->file;
   open_temporary(path, temp);
   WindowsOutputFile out(temp.handle, path);
   write(out);
@@ -235,11 +241,27 @@ void replace_file(const std::string& path, const std::function<void(OutputFile&)
   }
   CloseHandle(temp.handle);
   temp.handle = INVALID_HANDLE_VALUE;
-  if (!MoveFileExW(temp.name.c_str(), to_wide(path).c_str(),
+}
+
+PendingFile::PendingFile(PendingFile&&) noexcept = default;
+PendingFile& PendingFile::operator=(PendingFile&&) noexcept = default;
+PendingFile::~PendingFile() = default;
+
+void PendingFile::commit() {
+  if (!temporary_)
+    throw std::logic_error("a pending file committed twice");
+  const std::unique_ptr<Temporary> committing = std::move(temporary_);
+  TemporaryFile& temp = committing->file;
+  if (!MoveFileExW(temp.name.c_str(), to_wide(path_).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    throw FileError(path, reason("sostituzione non riuscita", GetLastError()));
+    throw FileError(path_, reason("sostituzione non riuscita", GetLastError()));
   }
   temp.name.clear();  // the temporary file is now the target
+}
+
+void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
+                  FileKind kind) {
+  PendingFile(path, write, kind).commit();
 }
 
 }  // namespace scenario::platform
