@@ -53,6 +53,7 @@ void CompileTrace::entry(const text::EntryInfo& kind) {
   TracedEntry traced;
   traced.text = text_;
   traced.kind = kind;
+  traced.values.reserve(kind.values.size());
   traced.keyword = static_cast<int>(keywords.size()) - 1;
   if (traced.keyword >= 0 && keywords.back().first_entry < 0)
     keywords.back().first_entry = index;
