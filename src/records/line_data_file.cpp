@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "records/block_pipeline.h"
 
 namespace scenario::records {
 namespace {
@@ -50,8 +53,10 @@ constexpr std::size_t kDoubleElement = 10;
 // The element of an unset metre: kind code 0 alone.
 constexpr std::size_t kUnsetElement = 2;
 // Metres walked and handed on at a time: two blocks of 80 KB, one per
-// column.
+// column, which stay in the processor's cache until they are written.
 constexpr std::int32_t kMetresPerBlock = 8192;
+// Blocks computed ahead of the one being written, at most.
+constexpr std::size_t kBlocksAhead = 4;
 
 // Where the parts of the two columns of a course's file lie.
 struct CourseLayout {
@@ -102,21 +107,36 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
   const CourseLayout layout(course);
   put_first_metres(course, PlanArray::kX, 0, out);
   put_first_metres(course, PlanArray::kY, layout.column, out);
-  const auto block = std::make_unique<std::uint8_t[]>(2 * kDoubleElement * kMetresPerBlock);
-  std::uint8_t* const x_block = block.get();
-  std::uint8_t* const y_block = x_block + kDoubleElement * kMetresPerBlock;
+  // Each block's elements of both columns, computed on a thread of their
+  // own while the blocks before them are written.
+  struct Block {
+    std::int32_t first = 0;
+    std::size_t bytes = 0;  // of each column
+    // Uninitialised: the walk writes every byte handed on.
+    std::unique_ptr<std::uint8_t[]> x{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
+    std::unique_ptr<std::uint8_t[]> y{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
+  };
+  const auto computed = static_cast<std::size_t>(course.cursor() - 2);
+  const std::size_t block_count = (computed + kMetresPerBlock - 1) / kMetresPerBlock;
+  std::vector<Block> slots(std::min<std::size_t>(block_count, kBlocksAhead));
   PlanCourse::Walk walk(course);
-  while (walk.metre() < course.cursor()) {
-    const std::int32_t first = walk.metre();
-    std::uint8_t* x_at = x_block;
-    std::uint8_t* y_at = y_block;
-    walk.until(first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
-      x_at = put_element(x_at, Kind::kDouble, x);
-      y_at = put_element(y_at, Kind::kDouble, y);
-    });
-    out(layout.computed(first), std::span<const std::uint8_t>(x_block, x_at));
-    out(layout.column + layout.computed(first), std::span<const std::uint8_t>(y_block, y_at));
-  }
+  make_and_take_in_order(
+      block_count, slots,
+      [&](Block& block, std::size_t) {
+        block.first = walk.metre();
+        std::uint8_t* x_at = block.x.get();
+        std::uint8_t* y_at = block.y.get();
+        walk.until(block.first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
+          x_at = put_element(x_at, Kind::kDouble, x);
+          y_at = put_element(y_at, Kind::kDouble, y);
+        });
+        block.bytes = static_cast<std::size_t>(x_at - block.x.get());
+      },
+      [&](const Block& block, std::size_t) {
+        const std::size_t at = layout.computed(block.first);
+        out(at, std::span<const std::uint8_t>(block.x.get(), block.bytes));
+        out(layout.column + at, std::span<const std::uint8_t>(block.y.get(), block.bytes));
+      });
   put_unset_metres(course, layout.column, out);
   put_unset_metres(course, 2 * layout.column, out);
 }
