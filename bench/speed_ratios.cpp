@@ -99,6 +99,18 @@ double megabytes(std::uintmax_t bytes) {
   return static_cast<double>(bytes) / 1e6;
 }
 
+std::string shown(double value, const char* pattern) {
+  char text[32];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+// A median in milliseconds, "-" where it is missing.
+std::string shown_ms(const std::map<std::string, double>& medians, const char* name) {
+  const auto found = medians.find(name);
+  return found == medians.end() ? "      - ms" : shown(found->second * 1e3, "%7.2f ms");
+}
+
 std::vector<SpeedRatio> speed_ratios(const RatioInputs& inputs) {
   char installed[64];
   std::snprintf(installed, sizeof installed, "cp of the six files it leaves (%.2f MB)",
@@ -172,18 +184,15 @@ void print_speed_ratios(std::ostream& out, const std::map<std::string, double>& 
   for (const SpeedRatio& ratio : speed_ratios(inputs)) {
     const auto measured = medians.find(ratio.measured_name);
     const auto against = medians.find(ratio.against_name);
-    ++number;
-    if (measured == medians.end() || against == medians.end()) {
-      std::snprintf(line, sizeof line, "%d %-70s not measured\n  against %-62s <= %.1f\n", number,
-                    ratio.measured.c_str(), ratio.against.c_str(), ratio.bar);
-      out << line;
-      continue;
-    }
-    const double value = measured->second / against->second;
-    std::snprintf(line, sizeof line,
-                  "%d %-70s %7.2f ms\n  against %-62s %7.2f ms %7.2f  <= %.1f  %s\n", number,
-                  ratio.measured.c_str(), measured->second * 1e3, ratio.against.c_str(),
-                  against->second * 1e3, value, ratio.bar, value <= ratio.bar ? "met" : "NOT MET");
+    const bool both = measured != medians.end() && against != medians.end();
+    const double value = both ? measured->second / against->second : 0;
+    std::snprintf(line, sizeof line, "%d %-70s %s\n  against %-62s %s %s  <= %.1f  %s\n", ++number,
+                  ratio.measured.c_str(), shown_ms(medians, ratio.measured_name).c_str(),
+                  ratio.against.c_str(), shown_ms(medians, ratio.against_name).c_str(),
+                  both ? shown(value, "%7.2f").c_str() : "       ", ratio.bar,
+                  !both                ? "not measured"
+                  : value <= ratio.bar ? "met"
+                                       : "NOT MET");
     out << line;
   }
 }
