@@ -75,7 +75,7 @@ if [ "$mode" != view ]; then
     exit 1
   fi
   echo
-  echo "Command: scripts/bench.sh $command_line"
+  echo "Command: scripts/bench.sh${command_line:+ $command_line}"
   echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
     "$(df -T "$work" | awk 'NR == 2 { print $2 }') file system;" \
     "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
