@@ -112,7 +112,9 @@ class UnreadRows {
     return blank(line.substr(0, std::min(before, line.size())));
   }
 
-  std::map<int, ReadLine> read_lines(SourceText text) const;
+  // Each line's keyword fields and values, by line number; a line with no
+  // keyword field has none as its first.
+  std::vector<ReadLine> read_lines(SourceText text) const;
   void rows_after_general(SourceText text);
   void rows_before_general(SourceText text, const std::vector<TracedField>& preamble);
   void run_text_unread();
@@ -122,12 +124,20 @@ class UnreadRows {
   std::vector<CoveredLines>& covered_;
 };
 
-std::map<int, ReadLine> UnreadRows::read_lines(SourceText text) const {
-  std::map<int, ReadLine> lines;
+std::vector<ReadLine> UnreadRows::read_lines(SourceText text) const {
+  // Indexed by line number: a text of a hundred thousand rows is walked
+  // once, with no tree of its lines to build.
+  std::vector<ReadLine> lines;
+  const auto at = [&](int number) -> ReadLine& {
+    const auto index = static_cast<std::size_t>(std::max(number, 0));
+    if (index >= lines.size())
+      lines.resize(std::max(index + 1, 2 * lines.size()));
+    return lines[index];
+  };
   for (const TracedKeyword& keyword : pass_.trace.keywords) {
     if (keyword.text != text)
       continue;
-    ReadLine& line = lines[keyword.field.span.line];
+    ReadLine& line = at(keyword.field.span.line);
     if (line.first == nullptr)
       line.first = &keyword;
     else if (!blank(keyword.field.raw))
@@ -138,7 +148,7 @@ std::map<int, ReadLine> UnreadRows::read_lines(SourceText text) const {
     if (entry.text != text)
       continue;
     for (const TracedField& value : entry.values)
-      lines[value.span.line].holds_values = true;
+      at(value.span.line).holds_values = true;
   }
   return lines;
 }
@@ -155,7 +165,10 @@ void UnreadRows::rows_after_general(SourceText text) {
   int stranded_count = 0;
   // A field before them meant as a header that does not end "[generale]".
   const TracedKeyword* header_attempt = nullptr;
-  for (const auto& [number, line] : read_lines(text)) {
+  const std::vector<ReadLine> lines = read_lines(text);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const ReadLine& line = lines[index];
+    const int number = static_cast<int>(index);
     if (line.first == nullptr)
       continue;
     const TracedKeyword& keyword = *line.first;

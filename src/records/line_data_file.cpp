@@ -74,6 +74,12 @@ struct CourseLayout {
   }
 };
 
+// A computed metre's element: kind code 5 and the double, two stores.
+inline std::uint8_t* put_double_element(std::uint8_t* at, double value) {
+  at = put_little_endian<2>(at, static_cast<std::uint16_t>(Kind::kDouble));
+  return put_little_endian<8>(at, std::bit_cast<std::uint64_t>(value));
+}
+
 // Metres 0 and 1 of one column: the origin, then one metre along +y, as
 // 16-bit integers; unset when the plan was never started.
 void put_first_metres(const PlanCourse& course, int column, std::uint64_t at_offset,
@@ -127,8 +133,8 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
         std::uint8_t* x_at = block.x.get();
         std::uint8_t* y_at = block.y.get();
         walk.until(block.first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
-          x_at = put_element(x_at, Kind::kDouble, x);
-          y_at = put_element(y_at, Kind::kDouble, y);
+          x_at = put_double_element(x_at, x);
+          y_at = put_double_element(y_at, y);
         });
         block.bytes = static_cast<std::size_t>(x_at - block.x.get());
       },
