@@ -166,7 +166,7 @@ const diagnostics::CheckOutcome& Workspace::check(const Scenario& scenario,
     cached.line_id = line_id;
     cached.train_number = train;
     cached.outcome = diagnostics::check_scenario({line_bytes, run_bytes, line_id, train},
-                                                 authoring::kMostDiagnostics);
+                                                 authoring::kMostDiagnostics, cached.line_half);
   }
   return cached.outcome;
 }

@@ -102,6 +102,8 @@ class Workspace {
     std::string line_id;
     std::string train_number;
     diagnostics::CheckOutcome outcome;
+    // The line half of that check, reused when only the run text changed.
+    diagnostics::LineHalfCache line_half;
   };
   const diagnostics::CheckOutcome& check(const Scenario& scenario, const std::string& line_bytes,
                                          const std::string& run_bytes);
@@ -111,7 +113,8 @@ class Workspace {
   PartnerReader read_partner_;
   FolderLister list_folder_;
   std::map<std::string, OpenText> open_;
-  // The last check of each pair of texts (line path, run path).
+  // The last check of each pair of texts (line path, run path), with its
+  // line half for the next check after an edit of the run text alone.
   std::map<std::pair<std::string, std::string>, CachedCheck> checks_;
 };
 
