@@ -240,7 +240,12 @@ CheckOutcome Checker::check_run(const CheckedLineHalf& line) {
   run_.run_text = scenario_.run_text;
   bool finished = false;
   for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
-    run_run_pass(run_, line.line);
+    // The line's trace copied at the first pass, and only taken back to
+    // at the next.
+    if (p_.passes == line.progress.passes)
+      run_run_pass(run_, line.line);
+    else
+      rerun_run_pass(run_, line.line);
     std::vector<Diagnostic> reading;
     add_reading_warnings(run_, reading);
     for (Diagnostic& diagnostic : reading) {

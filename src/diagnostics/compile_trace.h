@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compiler/compile_observer.h"
@@ -99,7 +100,36 @@ class CompileTrace final : public compiler::CompileObserver {
   void trapped(const text::CompileFailure& failure) override;
   void recorded(const records::CompileState& state) override;
 
+  // Marks what the trace holds, for rewind(): the check compiles its run
+  // text again and again over one line's trace, copied once.
+  void mark();
+  // Back to what the trace held at the last mark(): what was traced since
+  // is taken away. The mark stays.
+  void rewind();
+
  private:
+  struct Mark {
+    std::size_t keywords = 0;
+    std::size_t entries = 0;
+    std::size_t placements = 0;
+    std::size_t codes = 0;
+    std::optional<TracedFailure> failure;
+    std::vector<TracedField> line_preamble;
+    std::vector<TracedField> run_preamble;
+    int last_keyword_first_entry = -1;
+    // The entry open then, which later fields may still add to.
+    std::size_t open_entry_values = 0;
+    bool open_entry_ended = false;
+    records::SourceText text = records::SourceText::kNone;
+    TracedField last_field;
+    bool keyword_seen = false;
+    int open_entry = -1;
+  };
+  std::optional<Mark> mark_;
+  // Since the mark, each cell placed over with the placement it had before
+  // (none: it had none), to be put back.
+  std::vector<std::pair<std::int64_t, std::optional<std::size_t>>> occupants_before_;
+
   records::SourceText text_ = records::SourceText::kNone;
   // Only the fields that keywords and entries keep, and the first ones
   // before the first keyword, are kept: a text of a million fields that are

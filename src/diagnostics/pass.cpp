@@ -56,7 +56,11 @@ void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_
       line.records.cells.empty() ? finish::Outcome::kNoTrack : finish::Outcome::kComplete;
 }
 
-void run_run_pass(Pass& pass, const Pass& line) {
+namespace {
+
+// The run half over the line half's records, on a trace that holds the
+// line's.
+void run_half_over(Pass& pass, const Pass& line) {
   pass.line_text = line.line_text;
   pass.line_half = line.line_half;
   pass.records.line_id = line.records.line_id;
@@ -66,7 +70,6 @@ void run_run_pass(Pass& pass, const Pass& line) {
   pass.records.cells = line.records.cells;
   pass.records.plan.reset();
   pass.records.state = line.records.state;
-  pass.trace = line.trace;
   pass.records.state.observer = &pass.trace;
   const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", pass.line_text},
                                          compiler::DescriptionText{"corsa", pass.run_text}};
@@ -79,6 +82,19 @@ void run_run_pass(Pass& pass, const Pass& line) {
                        : finish::Outcome::kStampConflict;
   }
   pass.records.state.observer = nullptr;
+}
+
+}  // namespace
+
+void run_run_pass(Pass& pass, const Pass& line) {
+  pass.trace = line.trace;
+  pass.trace.mark();
+  run_half_over(pass, line);
+}
+
+void rerun_run_pass(Pass& pass, const Pass& line) {
+  pass.trace.rewind();
+  run_half_over(pass, line);
 }
 
 std::string_view line_of(std::string_view text, const text::FieldSpan& span) {

@@ -45,6 +45,10 @@ void run_pass(Pass& pass, std::string_view line_id, std::string_view train_numbe
 void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_number,
                    std::int32_t write_line_data);
 void run_run_pass(Pass& pass, const Pass& line);
+// The run half again over the same `line`, on a pass run_run_pass made over
+// it: the line's trace is not copied again, what the run half and the
+// finishing pass traced after it is taken away.
+void rerun_run_pass(Pass& pass, const Pass& line);
 
 // A diagnostic pointing at `field` of `text` in the pass.
 Diagnostic at_field(const Pass& pass, records::SourceText text, const TracedField& field);
