@@ -49,10 +49,11 @@ void check_encoded_records(const records::ScenarioRecords& records) {
   // short ones are read back here; the decoder fuzzer holds decoding and
   // encoding to each other for the rest.
   if (records.plan && records.plan->last_metre() <= 20000) {
-    const std::string plan_bytes = records::collect_bytes([&](const records::ByteConsumer& out) {
-      records::encode_line_data_file(*records.plan, out);
-    });
-    require(records::decode_line_data_file(plan_bytes) == *records.plan,
+    const std::string plan_bytes =
+        records::collect_placed_bytes([&](const records::PlacedByteConsumer& out) {
+          records::encode_line_data_file(*records.plan, out);
+        });
+    require(records::decode_line_data_file(plan_bytes) == records.plan->array(),
             "the line data file reads back to the plan array");
   }
 }

@@ -146,9 +146,9 @@ void write_decoder_seeds(const fs::path& folder) {
                                   records::collect_bytes([&](const records::ByteConsumer& out) {
                                     records::encode_cell_file(records.cells, out);
                                   })));
-  write_seed(
-      folder, "line-data",
-      fuzz::compose_decoder_input(BinaryFileKind::kLineData, first_metres(*records.plan, 40)));
+  write_seed(folder, "line-data",
+             fuzz::compose_decoder_input(BinaryFileKind::kLineData,
+                                         first_metres(records.plan->array(), 40)));
 }
 
 // The installer's notes as an author might hand them in: as written

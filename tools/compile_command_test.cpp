@@ -47,8 +47,10 @@ InstallerBytes installer_bytes(const std::string& line, const std::string& run,
   if (bytes.outcome != finish::Outcome::kComplete)
     return bytes;
   using records::ByteConsumer;
-  bytes.files["_linea.dat"] = records::collect_bytes(
-      [&](const ByteConsumer& out) { records::encode_line_data_file(*records.plan, out); });
+  bytes.files["_linea.dat"] =
+      records::collect_placed_bytes([&](const records::PlacedByteConsumer& out) {
+        records::encode_line_data_file(*records.plan, out);
+      });
   bytes.files[".sim"] = records::collect_bytes(
       [&](const ByteConsumer& out) { records::encode_table_file(records.header, out); });
   bytes.files[".dat"] = records::collect_bytes(

@@ -1,6 +1,8 @@
 #include "tools/compile_to_files.h"
 
 #include <filesystem>
+#include <functional>
+#include <future>
 
 #include "authoring/author_compile.h"
 #include "diagnostics/severity_policy.h"
@@ -27,17 +29,24 @@ void refuse_overwriting(const std::string& text, const std::string& output) {
                                         "); l'autore non perde il suo testo");
 }
 
-// The binary files written under the folder's lock, as the installer writes
-// its own: a compile or installation of another scenario into the same
-// folder never mixes its files with these.
-void write_as_one_act(const std::string& folder, const records::ScenarioRecords& records,
-                      const finish::BinaryFiles& files) {
+// The binary files written, under the folder's lock, as the installer
+// writes its own (a compile or installation of another scenario into the
+// same folder never mixes its files with these), but each first under a
+// temporary name: they take their targets' places, in the installer's
+// order, only once `take_places` says they may. Returns whether they did.
+bool write_as_one_act(const std::string& folder, const records::ScenarioRecords& records,
+                      const finish::BinaryFiles& files, const std::function<bool()>& take_places) {
   for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
     platform::check_path_length(*path);
   const platform::FolderLock lock(folder, platform::kFolderLockWait);
   for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
     platform::remove_leftover_temporaries(*path);
-  finish::write_binary_files(records, files);
+  std::vector<platform::PendingFile> pending = finish::prepare_binary_files(records, files);
+  if (!take_places())
+    return false;
+  for (platform::PendingFile& file : pending)
+    file.commit();
+  return true;
 }
 
 }  // namespace
@@ -50,18 +59,41 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
       accepted("compile", authoring::read_author_scenario(request.line_text, request.run_text,
                                                           {request.line_id, request.train_number},
                                                           request.encoding));
+  const std::int32_t write_line_data = request.write_line_data ? 1 : 0;
 
+  // The check runs beside the compile and the writing of the files, which
+  // take their places only once it has found nothing that holds them back:
+  // on two cores the check then costs hardly more than the compile alone.
+  std::future<diagnostics::CheckOutcome> checking = std::async(std::launch::async, [&] {
+    return authoring::check_author_scenario(scenario, authoring::kMostDiagnostics, write_line_data);
+  });
   const authoring::CompiledScenario compiled =
-      authoring::compile_author_scenario(scenario, request.write_line_data ? 1 : 0);
+      authoring::compile_author_records(scenario, write_line_data);
   const records::ScenarioRecords& records = compiled.records;
   CompileOutcome outcome;
   outcome.state = records.state;
-  outcome.diagnostics = compiled.diagnostics;
-  if (compiled.outcome != finish::Outcome::kComplete)
+  const auto diagnostics = [&]() -> const diagnostics::CheckOutcome& {
+    if (checking.valid())
+      outcome.diagnostics = checking.get();
+    return outcome.diagnostics;
+  };
+  const auto refused = [&] {
+    return records.state.error_code != 0 || diagnostics::tool_error_count(diagnostics()) > 0;
+  };
+  if (compiled.outcome != finish::Outcome::kComplete) {
+    diagnostics();
     return outcome;
-  const bool refused =
-      records.state.error_code != 0 || diagnostics::tool_error_count(compiled.diagnostics) > 0;
-  if (refused && !request.write_on_error) {
+  }
+  if (records.state.error_code != 0 && !request.write_on_error) {
+    diagnostics();
+    outcome.held_back = true;
+    return outcome;
+  }
+  // A folder still to be made is made only for files that are written.
+  std::error_code no_folder;
+  if (!request.write_on_error &&
+      !std::filesystem::is_directory(platform::filesystem_path(request.out_folder), no_folder) &&
+      refused()) {
     outcome.held_back = true;
     return outcome;
   }
@@ -78,8 +110,13 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
       if (records.plan || output != out.line_data)
         platform::refuse_unreplaceable(output);
     }
-    write_as_one_act(request.out_folder, records,
-                     {out.line_data, out.scenario_table, out.cell_file});
+    const bool written = write_as_one_act(request.out_folder, records,
+                                          {out.line_data, out.scenario_table, out.cell_file},
+                                          [&] { return request.write_on_error || !refused(); });
+    if (!written) {
+      outcome.held_back = true;
+      return outcome;
+    }
     if (records.plan)
       outcome.files_written.push_back(out.line_data);
     outcome.files_written.push_back(out.scenario_table);
@@ -87,6 +124,7 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
   } catch (const platform::FileError& error) {
     outcome.write_failure = error;
   }
+  diagnostics();
   return outcome;
 }
 

@@ -13,6 +13,13 @@ diagnostics::CheckOutcome check_author_scenario(const AuthorScenario& scenario,
 CompiledScenario compile_author_scenario(const AuthorScenario& scenario,
                                          std::int32_t write_line_data,
                                          std::size_t most_diagnostics) {
+  CompiledScenario compiled = compile_author_records(scenario, write_line_data);
+  compiled.diagnostics = check_author_scenario(scenario, most_diagnostics, write_line_data);
+  return compiled;
+}
+
+CompiledScenario compile_author_records(const AuthorScenario& scenario,
+                                        std::int32_t write_line_data) {
   CompiledScenario compiled;
   compiled.records.line_id = scenario.line_id_bytes;
   compiled.records.train_number = scenario.train_number_bytes;
@@ -21,7 +28,6 @@ CompiledScenario compile_author_scenario(const AuthorScenario& scenario,
       compiler::DescriptionText{scenario.run_path, scenario.run_text}};
   std::int32_t j = write_line_data;
   compiled.outcome = finish::compile_and_complete(compiled.records, texts, j);
-  compiled.diagnostics = check_author_scenario(scenario, most_diagnostics, write_line_data);
   return compiled;
 }
 

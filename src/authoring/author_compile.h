@@ -28,6 +28,11 @@ struct CompiledScenario {
   finish::Outcome outcome = finish::Outcome::kNoTrack;
   diagnostics::CheckOutcome diagnostics;
 };
+
+// The records alone, without the diagnostics (left empty), for a caller
+// that checks the texts on its own, e.g. beside the compile.
+CompiledScenario compile_author_records(const AuthorScenario& scenario,
+                                        std::int32_t write_line_data);
 CompiledScenario compile_author_scenario(const AuthorScenario& scenario,
                                          std::int32_t write_line_data,
                                          std::size_t most_diagnostics = kMostDiagnostics);

@@ -121,10 +121,11 @@ class Checker {
 
   // The line text alone, again and again with each entry at fault left out,
   // until it compiles without a stop.
-  std::shared_ptr<const CheckedLineHalf> check_line();
+  std::shared_ptr<CheckedLineHalf> check_line();
   // Then the run text over the line, the same way, the finishing pass and
-  // the warnings.
-  CheckOutcome check_run(const CheckedLineHalf& line);
+  // the warnings. `line` is `half.line` or a copy of it, lent to the run
+  // passes (they hold its text and trace while they last).
+  CheckOutcome check_run(const CheckedLineHalf& half, Pass& line);
 
  private:
   void add(Diagnostic diagnostic) {
@@ -141,7 +142,7 @@ class Checker {
   bool compile_codes(Pass& pass, SourceText text);
   void final_codes(const Pass& pass);
   void stand_in_for_the_line(Pass& line);
-  void run_warnings(const CheckedLineHalf& line);
+  void run_warnings(const CheckedLineHalf& half);
   CheckOutcome outcome();
 
   const CheckedScenario& scenario_;
@@ -204,7 +205,7 @@ void Checker::stand_in_for_the_line(Pass& line) {
   run_line_pass(line, scenario_.line_id, scenario_.train_number, 0);
 }
 
-std::shared_ptr<const CheckedLineHalf> Checker::check_line() {
+std::shared_ptr<CheckedLineHalf> Checker::check_line() {
   auto half = std::make_shared<CheckedLineHalf>();
   half->line_text = scenario_.line_text;
   half->line_id = scenario_.line_id;
@@ -232,20 +233,17 @@ std::shared_ptr<const CheckedLineHalf> Checker::check_line() {
     line = Pass{};
     stand_in_for_the_line(line);
   }
+  // The run passes never read the line's plan: a kept half holds none.
+  line.records.plan.reset();
   half->progress = std::move(p_);
   return half;
 }
 
-CheckOutcome Checker::check_run(const CheckedLineHalf& line) {
+CheckOutcome Checker::check_run(const CheckedLineHalf& half, Pass& line) {
   run_.run_text = scenario_.run_text;
   bool finished = false;
   for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
-    // The line's trace copied at the first pass, and only taken back to
-    // at the next.
-    if (p_.passes == line.progress.passes)
-      run_run_pass(run_, line.line);
-    else
-      rerun_run_pass(run_, line.line);
+    run_run_pass(run_, line);
     std::vector<Diagnostic> reading;
     add_reading_warnings(run_, reading);
     for (Diagnostic& diagnostic : reading) {
@@ -256,7 +254,7 @@ CheckOutcome Checker::check_run(const CheckedLineHalf& line) {
       continue;
     final_codes(run_);
     finished = true;
-    run_warnings(line);
+    run_warnings(half);
     break;
   }
   p_.stopped = p_.stopped || !finished;
@@ -269,8 +267,8 @@ CheckOutcome Checker::check_run(const CheckedLineHalf& line) {
   return outcome();
 }
 
-void Checker::run_warnings(const CheckedLineHalf& line) {
-  if (!line.trackless_line) {
+void Checker::run_warnings(const CheckedLineHalf& half) {
+  if (!half.trackless_line) {
     add_warnings(run_, false, p_.found);
     add_unread_rows(run_, p_.found, covered_);
     add_meaning_warnings(run_, p_.found);
@@ -278,8 +276,8 @@ void Checker::run_warnings(const CheckedLineHalf& line) {
   }
   // Each text's warnings from the pass that read it.
   std::vector<Diagnostic> line_warnings;
-  add_warnings(*line.trackless_line, true, line_warnings);
-  add_unread_rows(*line.trackless_line, line_warnings, covered_);
+  add_warnings(*half.trackless_line, true, line_warnings);
+  add_unread_rows(*half.trackless_line, line_warnings, covered_);
   std::vector<Diagnostic> run_warnings;
   add_warnings(run_, true, run_warnings);
   add_unread_rows(run_, run_warnings, covered_);
@@ -349,20 +347,24 @@ CheckOutcome Checker::outcome() {
 }
 
 // The line half, made anew.
-std::shared_ptr<const CheckedLineHalf> check_line_half(const CheckedScenario& scenario,
-                                                       std::size_t most_diagnostics) {
+std::shared_ptr<CheckedLineHalf> check_line_half(const CheckedScenario& scenario,
+                                                 std::size_t most_diagnostics) {
   return Checker(scenario, most_diagnostics, CheckProgress{}).check_line();
 }
 
-// The run half over `line`, from a copy of what the line half found.
-CheckOutcome check_run_half(const CheckedScenario& scenario, const CheckedLineHalf& line) {
-  return Checker(scenario, line.most_diagnostics, line.progress).check_run(line);
+// The run half over `half`, from a copy of what the line half found, its
+// passes borrowing `line`: the half's last pass or a copy of it.
+CheckOutcome check_run_half(const CheckedScenario& scenario, const CheckedLineHalf& half,
+                            Pass& line) {
+  return Checker(scenario, half.most_diagnostics, half.progress).check_run(half, line);
 }
 
 }  // namespace
 
 CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics) {
-  return check_run_half(scenario, *check_line_half(scenario, most_diagnostics));
+  // Checked once: the run passes borrow the line half's own last pass.
+  const std::shared_ptr<CheckedLineHalf> half = check_line_half(scenario, most_diagnostics);
+  return check_run_half(scenario, *half, half->line);
 }
 
 CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics,
@@ -374,7 +376,10 @@ CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_di
     cache.half_.reset();
     cache.half_ = check_line_half(scenario, most_diagnostics);
   }
-  return check_run_half(scenario, *cache.half_);
+  // The kept half is only read: the run passes borrow a copy of its last
+  // pass.
+  Pass line = cache.half_->line;
+  return check_run_half(scenario, *cache.half_, line);
 }
 
 std::optional<Diagnostic> explain_recorded_code(const CheckedScenario& scenario) {

@@ -53,6 +53,7 @@ void CompileTrace::entry(const text::EntryInfo& kind) {
   TracedEntry traced;
   traced.text = text_;
   traced.kind = kind;
+  traced.values.reserve(kind.values.size());
   traced.keyword = static_cast<int>(keywords.size()) - 1;
   if (traced.keyword >= 0 && keywords.back().first_entry < 0)
     keywords.back().first_entry = index;
@@ -66,12 +67,52 @@ void CompileTrace::entry_end() {
   open_entry_ = -1;
 }
 
+CompileTrace::Mark CompileTrace::mark() {
+  marked_ = true;
+  replaced_occupants_.clear();
+  return {.keywords = keywords.size(),
+          .entries = entries.size(),
+          .placements = placements.size(),
+          .codes = codes.size(),
+          .run_preamble = run_preamble.size(),
+          .last_keyword_first_entry = keywords.empty() ? -1 : keywords.back().first_entry,
+          .failure = failure,
+          .text = text_,
+          .last_field = last_field_,
+          .keyword_seen = keyword_seen_,
+          .open_entry = open_entry_};
+}
+
+void CompileTrace::back_to(const Mark& mark) {
+  keywords.resize(mark.keywords);
+  if (!keywords.empty())
+    keywords.back().first_entry = mark.last_keyword_first_entry;
+  entries.resize(mark.entries);
+  placements.resize(mark.placements);
+  codes.resize(mark.codes);
+  run_preamble.resize(mark.run_preamble);
+  failure = mark.failure;
+  text_ = mark.text;
+  last_field_ = mark.last_field;
+  keyword_seen_ = mark.keyword_seen;
+  open_entry_ = mark.open_entry;
+  // Latest first, so that a cell placed twice gets its first occupant back.
+  for (auto undo = replaced_occupants_.rbegin(); undo != replaced_occupants_.rend(); ++undo) {
+    if (undo->second)
+      occupants_[undo->first] = *undo->second;
+    else
+      occupants_.erase(undo->first);
+  }
+  replaced_occupants_.clear();
+  marked_ = false;
+}
+
 void CompileTrace::placed(std::int64_t cell, std::uint8_t type, std::int64_t for_cell) {
-  if (mark_) {
+  if (marked_) {
     const auto before = occupants_.find(cell);
-    occupants_before_.emplace_back(cell, before == occupants_.end()
-                                             ? std::nullopt
-                                             : std::optional<std::size_t>(before->second));
+    replaced_occupants_.emplace_back(cell, before == occupants_.end()
+                                               ? std::nullopt
+                                               : std::optional<std::size_t>(before->second));
   }
   occupants_[cell] = placements.size();
   placements.push_back({cell, type, open_entry_, for_cell});
@@ -88,60 +129,6 @@ void CompileTrace::recorded(const records::CompileState& state) {
   code.compiling = text_;
   code.entry = open_entry_;
   codes.push_back(std::move(code));
-}
-
-void CompileTrace::mark() {
-  Mark mark;
-  mark.keywords = keywords.size();
-  mark.entries = entries.size();
-  mark.placements = placements.size();
-  mark.codes = codes.size();
-  mark.failure = failure;
-  mark.line_preamble = line_preamble;
-  mark.run_preamble = run_preamble;
-  if (!keywords.empty())
-    mark.last_keyword_first_entry = keywords.back().first_entry;
-  if (open_entry_ >= 0) {
-    const TracedEntry& open = entries[static_cast<std::size_t>(open_entry_)];
-    mark.open_entry_values = open.values.size();
-    mark.open_entry_ended = open.ended;
-  }
-  mark.text = text_;
-  mark.last_field = last_field_;
-  mark.keyword_seen = keyword_seen_;
-  mark.open_entry = open_entry_;
-  mark_ = std::move(mark);
-  occupants_before_.clear();
-}
-
-void CompileTrace::rewind() {
-  const Mark& mark = *mark_;
-  for (auto it = occupants_before_.rbegin(); it != occupants_before_.rend(); ++it) {
-    if (it->second)
-      occupants_[it->first] = *it->second;
-    else
-      occupants_.erase(it->first);
-  }
-  occupants_before_.clear();
-  keywords.erase(keywords.begin() + static_cast<std::ptrdiff_t>(mark.keywords), keywords.end());
-  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(mark.entries), entries.end());
-  placements.erase(placements.begin() + static_cast<std::ptrdiff_t>(mark.placements),
-                   placements.end());
-  codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(mark.codes), codes.end());
-  failure = mark.failure;
-  line_preamble = mark.line_preamble;
-  run_preamble = mark.run_preamble;
-  if (!keywords.empty())
-    keywords.back().first_entry = mark.last_keyword_first_entry;
-  if (mark.open_entry >= 0) {
-    TracedEntry& open = entries[static_cast<std::size_t>(mark.open_entry)];
-    open.values.resize(mark.open_entry_values);
-    open.ended = mark.open_entry_ended;
-  }
-  text_ = mark.text;
-  last_field_ = mark.last_field;
-  keyword_seen_ = mark.keyword_seen;
-  open_entry_ = mark.open_entry;
 }
 
 }  // namespace scenario::diagnostics

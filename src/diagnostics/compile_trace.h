@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "compiler/compile_observer.h"
@@ -90,6 +89,24 @@ class CompileTrace final : public compiler::CompileObserver {
   // occupant that was in the way of that entry.
   const TracedPlacement* occupant_before(std::int64_t cell, int entry) const;
 
+  // What the trace held at a moment, so that what a later compile over the
+  // same records adds can be dropped again: the line's trace is lent to
+  // each pass of the run text over it, rather than copied for each.
+  struct Mark {
+    std::size_t keywords = 0, entries = 0, placements = 0, codes = 0, run_preamble = 0;
+    int last_keyword_first_entry = -1;
+    std::optional<TracedFailure> failure;
+    records::SourceText text = records::SourceText::kNone;
+    TracedField last_field;
+    bool keyword_seen = false;
+    int open_entry = -1;
+  };
+  // Marks what the trace holds now; from here on it keeps what it needs to
+  // go back to it. One mark at a time.
+  Mark mark();
+  // Drops everything traced since `mark`, leaving the trace as it was then.
+  void back_to(const Mark& mark);
+
   // compiler::CompileObserver
   void text_begins(records::SourceText text) override;
   void field(const text::FieldSpan& span, std::string_view raw) override;
@@ -100,36 +117,7 @@ class CompileTrace final : public compiler::CompileObserver {
   void trapped(const text::CompileFailure& failure) override;
   void recorded(const records::CompileState& state) override;
 
-  // Marks what the trace holds, for rewind(): the check compiles its run
-  // text again and again over one line's trace, copied once.
-  void mark();
-  // Back to what the trace held at the last mark(): what was traced since
-  // is taken away. The mark stays.
-  void rewind();
-
  private:
-  struct Mark {
-    std::size_t keywords = 0;
-    std::size_t entries = 0;
-    std::size_t placements = 0;
-    std::size_t codes = 0;
-    std::optional<TracedFailure> failure;
-    std::vector<TracedField> line_preamble;
-    std::vector<TracedField> run_preamble;
-    int last_keyword_first_entry = -1;
-    // The entry open then, which later fields may still add to.
-    std::size_t open_entry_values = 0;
-    bool open_entry_ended = false;
-    records::SourceText text = records::SourceText::kNone;
-    TracedField last_field;
-    bool keyword_seen = false;
-    int open_entry = -1;
-  };
-  std::optional<Mark> mark_;
-  // Since the mark, each cell placed over with the placement it had before
-  // (none: it had none), to be put back.
-  std::vector<std::pair<std::int64_t, std::optional<std::size_t>>> occupants_before_;
-
   records::SourceText text_ = records::SourceText::kNone;
   // Only the fields that keywords and entries keep, and the first ones
   // before the first keyword, are kept: a text of a million fields that are
@@ -138,6 +126,10 @@ class CompileTrace final : public compiler::CompileObserver {
   bool keyword_seen_ = false;  // in the current text
   int open_entry_ = -1;
   std::unordered_map<std::int64_t, std::size_t> occupants_;
+  // While marked: each cell's occupant before the first placement after
+  // the mark (none: the cell had none), to be put back.
+  bool marked_ = false;
+  std::vector<std::pair<std::int64_t, std::optional<std::size_t>>> replaced_occupants_;
 };
 
 }  // namespace scenario::diagnostics

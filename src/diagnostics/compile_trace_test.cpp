@@ -1,5 +1,7 @@
-// A run pass made again over a line's trace, taken back to it, traces what
-// a run pass over a fresh copy of that trace traces.
+// Run passes made one after another over one line pass, which lends them
+// its trace and has it given back between them, trace what a run pass
+// over a line pass of their own traces, and the line pass given back at
+// the end holds what it held.
 
 #include <gtest/gtest.h>
 
@@ -63,31 +65,40 @@ std::vector<std::string> traced(const Pass& pass) {
   return items;
 }
 
-TEST(CompileTrace, ARunPassMadeAgainOverTheLineTracesWhatAFreshOneTraces) {
+TEST(CompileTrace, RunPassesOverALentLineTraceWhatAPassOverAFreshLineTraces) {
   const std::string builtin_run = text::render_lines(run::builtin_run_text());
   std::vector<check_cases::TextPair> pairs = check_cases::faulty_pairs();
   // A run text that ends inside an entry: the compile's failure is traced.
   pairs.push_back({"run cut short", check_cases::line_with({}, {}),
                    "[generale]\r\nvelocita, 0, 100\r\nsegnale, 2000, 1"});
+  const auto line_pass = [](const std::string& text) {
+    Pass line;
+    line.line_text = text;
+    run_line_pass(line, "L", "1", 1);
+    return line;
+  };
   for (const check_cases::TextPair& pair : pairs) {
     SCOPED_TRACE(pair.name);
-    Pass line;
-    line.line_text = pair.line;
-    run_line_pass(line, "L", "1", 1);
-    // A run that compiles to its end, one that stops at a fault, and back.
+    Pass lent = line_pass(pair.line);
+    const std::vector<std::string> line_traced = traced(lent);
     Pass again;
-    again.run_text = builtin_run;
-    run_run_pass(again, line);
-    for (const std::string* run : {&pair.run, &builtin_run, &pair.run}) {
+    // A run that compiles to its end, one that may stop at a fault, and
+    // back.
+    for (const std::string* run : {&builtin_run, &pair.run, &builtin_run, &pair.run}) {
       again.run_text = *run;
-      rerun_run_pass(again, line);
+      run_run_pass(again, lent);
+      Pass own_line = line_pass(pair.line);
       Pass fresh;
       fresh.run_text = *run;
-      run_run_pass(fresh, line);
+      run_run_pass(fresh, own_line);
       EXPECT_EQ(traced(again), traced(fresh));
-      if (pair.name == "run cut short" && run == &pair.run)
+      if (pair.name == "run cut short" && run == &pair.run) {
         EXPECT_TRUE(fresh.trace.failure.has_value());
+      }
     }
+    give_back_line(again, lent);
+    EXPECT_EQ(traced(lent), line_traced);
+    EXPECT_EQ(lent.line_text, pair.line);
   }
 }
 

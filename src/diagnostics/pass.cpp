@@ -56,12 +56,22 @@ void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_
       line.records.cells.empty() ? finish::Outcome::kNoTrack : finish::Outcome::kComplete;
 }
 
-namespace {
+void give_back_line(Pass& pass, Pass& line) {
+  if (!pass.borrowed_line)
+    return;
+  pass.trace.back_to(*pass.borrowed_line);
+  pass.borrowed_line.reset();
+  line.trace = std::move(pass.trace);
+  line.line_text = std::move(pass.line_text);
+  pass.trace = CompileTrace{};
+  pass.line_text.clear();
+}
 
-// The run half over the line half's records, on a trace that holds the
-// line's.
-void run_half_over(Pass& pass, const Pass& line) {
-  pass.line_text = line.line_text;
+void run_run_pass(Pass& pass, Pass& line) {
+  give_back_line(pass, line);
+  pass.line_text = std::move(line.line_text);
+  pass.trace = std::move(line.trace);
+  pass.borrowed_line = pass.trace.mark();
   pass.line_half = line.line_half;
   pass.records.line_id = line.records.line_id;
   pass.records.train_number = line.records.train_number;
@@ -82,19 +92,6 @@ void run_half_over(Pass& pass, const Pass& line) {
                        : finish::Outcome::kStampConflict;
   }
   pass.records.state.observer = nullptr;
-}
-
-}  // namespace
-
-void run_run_pass(Pass& pass, const Pass& line) {
-  pass.trace = line.trace;
-  pass.trace.mark();
-  run_half_over(pass, line);
-}
-
-void rerun_run_pass(Pass& pass, const Pass& line) {
-  pass.trace.rewind();
-  run_half_over(pass, line);
 }
 
 std::string_view line_of(std::string_view text, const text::FieldSpan& span) {

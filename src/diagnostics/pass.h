@@ -21,6 +21,9 @@ struct Pass {
   CompileTrace trace;
   finish::Outcome outcome = finish::Outcome::kNoTrack;
   compiler::LineHalf line_half;
+  // A run pass holds the line pass's text and trace while it lasts, and
+  // where the line's part of the trace ends (see run_run_pass).
+  std::optional<CompileTrace::Mark> borrowed_line;
 
   std::string_view text_of(records::SourceText text) const {
     return text == records::SourceText::kRun ? std::string_view(run_text)
@@ -40,15 +43,18 @@ void run_pass(Pass& pass, std::string_view line_id, std::string_view train_numbe
 
 // The same in two steps, for compiling one line text once and many run
 // texts over it: the line half alone into `line`, then the run half and the
-// finishing pass into `pass` over a copy of what the line half left (its
-// plan left out: the run never reads it).
+// finishing pass into `pass` over a copy of the records the line half left.
+// The line's text and trace are not copied but lent to `pass` (a line text
+// of a million metres traces a hundred thousand fields, and a check may
+// run a hundred passes over it): `line` holds neither until
+// give_back_line(pass, line), which the next run_run_pass of `pass` does
+// first.
 void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_number,
                    std::int32_t write_line_data);
-void run_run_pass(Pass& pass, const Pass& line);
-// The run half again over the same `line`, on a pass run_run_pass made over
-// it: the line's trace is not copied again, what the run half and the
-// finishing pass traced after it is taken away.
-void rerun_run_pass(Pass& pass, const Pass& line);
+void run_run_pass(Pass& pass, Pass& line);
+// Gives `line` back its text and trace as the line half left them; `pass`
+// then holds neither. Nothing when `pass` holds none of `line`'s.
+void give_back_line(Pass& pass, Pass& line);
 
 // A diagnostic pointing at `field` of `text` in the pass.
 Diagnostic at_field(const Pass& pass, records::SourceText text, const TracedField& field);

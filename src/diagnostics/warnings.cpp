@@ -574,11 +574,16 @@ void add_warnings(const Pass& pass, bool stand_in_track, std::vector<Diagnostic>
 }
 
 void add_reading_warnings(const Pass& pass, std::vector<Diagnostic>& out) {
-  for (const TracedKeyword& keyword : pass.trace.keywords) {
-    const std::string field = trimmed(keyword.field.raw);
+  // A run pass reads only the keywords of the run text: those of the line
+  // it stands on were told of by the line's own pass.
+  const std::size_t first = pass.borrowed_line ? pass.borrowed_line->keywords : 0;
+  for (std::size_t k = first; k < pass.trace.keywords.size(); ++k) {
+    const TracedKeyword& keyword = pass.trace.keywords[k];
+    // Trimming takes no "-" away: the test comes first, on the field as read.
     if (keyword.use != text::KeywordUse::kExamined || keyword.first_entry < 0 ||
-        !text::contains(field, "-"))
+        keyword.field.raw.find('-') == std::string::npos)
       continue;
+    const std::string field = trimmed(keyword.field.raw);
     const TracedEntry& entry = pass.trace.entries[static_cast<std::size_t>(keyword.first_entry)];
     Diagnostic diagnostic = at_field(pass, keyword.text, keyword.field);
     diagnostic.severity = Severity::kWarning;

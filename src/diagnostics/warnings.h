@@ -46,7 +46,8 @@ void add_warnings(const Pass& pass, bool stand_in_track, std::vector<Diagnostic>
 
 // Warnings about how a pass read its texts that the error it may have
 // stopped at does not tell: a comment line with a dash read as an entry.
-// Said in every pass, since the entry may be one left out later.
+// Said in every pass, since the entry may be one left out later; a pass of
+// the run text over a line's (run_run_pass) tells of the run text alone.
 void add_reading_warnings(const Pass& pass, std::vector<Diagnostic>& out);
 
 // A text whose bytes beyond ASCII all form UTF-8 sequences was most likely

@@ -14,11 +14,37 @@
 namespace scenario::finish {
 namespace {
 
-void replace_with(const std::string& path,
-                  const std::function<void(const records::ByteConsumer&)>& encode) {
-  platform::replace_file(path, [&](platform::OutputFile& out) {
-    encode([&](std::span<const std::uint8_t> bytes) { out.write(bytes); });
-  });
+// The binary files to write, in their order: each target and how its bytes
+// are written.
+struct BinaryFileWriter {
+  const std::string* path;
+  std::function<void(platform::OutputFile&)> write;
+};
+
+std::vector<BinaryFileWriter> binary_file_writers(const records::ScenarioRecords& records,
+                                                  const BinaryFiles& files) {
+  const auto in_order = [](const std::function<void(const records::ByteConsumer&)>& encode) {
+    return [encode](platform::OutputFile& out) {
+      encode([&](std::span<const std::uint8_t> bytes) { out.write(bytes); });
+    };
+  };
+  std::vector<BinaryFileWriter> writers;
+  if (records.plan) {
+    writers.push_back({&files.line_data, [&](platform::OutputFile& out) {
+                         records::encode_line_data_file(
+                             *records.plan,
+                             [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                               out.write_at(offset, bytes);
+                             });
+                       }});
+  }
+  writers.push_back({&files.scenario_table, in_order([&](const records::ByteConsumer& out) {
+                       records::encode_table_file(records.header, out);
+                     })});
+  writers.push_back({&files.cell_file, in_order([&](const records::ByteConsumer& out) {
+                       records::encode_cell_file(records.cells, out);
+                     })});
+  return writers;
 }
 
 }  // namespace
@@ -50,17 +76,16 @@ bool complete_records(records::ScenarioRecords& records, compiler::CompileObserv
 }
 
 void write_binary_files(const records::ScenarioRecords& records, const BinaryFiles& files) {
-  if (records.plan) {
-    replace_with(files.line_data, [&](const records::ByteConsumer& out) {
-      records::encode_line_data_file(*records.plan, out);
-    });
-  }
-  replace_with(files.scenario_table, [&](const records::ByteConsumer& out) {
-    records::encode_table_file(records.header, out);
-  });
-  replace_with(files.cell_file, [&](const records::ByteConsumer& out) {
-    records::encode_cell_file(records.cells, out);
-  });
+  for (const BinaryFileWriter& writer : binary_file_writers(records, files))
+    platform::replace_file(*writer.path, writer.write);
+}
+
+std::vector<platform::PendingFile> prepare_binary_files(const records::ScenarioRecords& records,
+                                                        const BinaryFiles& files) {
+  std::vector<platform::PendingFile> pending;
+  for (const BinaryFileWriter& writer : binary_file_writers(records, files))
+    pending.emplace_back(*writer.path, writer.write);
+  return pending;
 }
 
 Outcome compile_and_complete(records::ScenarioRecords& records,

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "compiler/compile_observer.h"
 #include "compiler/description_texts.h"
+#include "platform/files.h"
 #include "records/scenario_records.h"
 
 namespace scenario::finish {
@@ -61,5 +63,12 @@ bool complete_records(records::ScenarioRecords& records,
 // The line data file (when the plan exists), the scenario table file and the
 // cell file, in this order, each replaced whole. Throws platform::FileError.
 void write_binary_files(const records::ScenarioRecords& records, const BinaryFiles& files);
+
+// The same files written whole in the same order, none yet in its target's
+// place: committing them in order replaces them, and those not committed
+// leave their targets as they were. Throws platform::FileError (the
+// temporary files written so far are then removed).
+std::vector<platform::PendingFile> prepare_binary_files(const records::ScenarioRecords& records,
+                                                        const BinaryFiles& files);
 
 }  // namespace scenario::finish

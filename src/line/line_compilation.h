@@ -38,7 +38,6 @@ struct LineCompilation {
 
   std::int32_t fill_index = 0;         // first cell whose gradient is not written yet
   std::int32_t previous_gradient = 0;  // per mille
-  std::int32_t plan_cursor = 2;        // first metre of the plan not computed yet
   std::int32_t next_board_slot = records::kFirstBoardTextSlot;
   StretchHistory stretches;
 

@@ -149,7 +149,7 @@ EntryOutcome read_line_text(LineCompilation& line) {
     return line.stop_at(compiler::kErrorNoLineLength, 0);
   progressive_ordina(line.records.header);
   if (computes_plan(line))
-    start_plan(*line.records.plan);
+    line.records.plan->start();
   return compile_entries(line);
 }
 

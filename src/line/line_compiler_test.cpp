@@ -159,7 +159,7 @@ std::uint64_t bits(double value) {
 
 // Values from scripts/plan_reference.py on the built-in text.
 TEST_F(BuiltinLineCompiled, PlanCoordinatesMatchTheReferenceBitForBit) {
-  const PlanArray& plan = *line().records.plan;
+  const PlanArray plan = line().records.plan->array();
   EXPECT_EQ(plan.kind(0, PlanArray::kX), PlanArray::Kind::kInt16);
   EXPECT_EQ(plan.kind(1, PlanArray::kY), PlanArray::Kind::kInt16);
   EXPECT_EQ(plan.value(1, PlanArray::kY), 1.0);

@@ -86,7 +86,7 @@ TEST(LineEntries, AnEntryBeyondTheTrackEndsTheLineButKeepsWhatCameBefore) {
     EXPECT_EQ(line.cell(2).gradient, 107) << c.entry;
     EXPECT_EQ(line.cell(197).gradient, 107) << c.entry;
     EXPECT_EQ(line.cell(198).gradient, 0) << c.entry;
-    EXPECT_EQ(line.records.plan->kind(9998, records::PlanArray::kY),
+    EXPECT_EQ(line.records.plan->array().kind(9998, records::PlanArray::kY),
               records::PlanArray::Kind::kDouble)
         << c.entry;
   }

@@ -13,17 +13,17 @@ using namespace compiler;
 using records::PlanArray;
 
 double x(const CompiledLine& line, std::int32_t metre) {
-  return line.records.plan->value(metre, PlanArray::kX);
+  return line.records.plan->array().value(metre, PlanArray::kX);
 }
 double y(const CompiledLine& line, std::int32_t metre) {
-  return line.records.plan->value(metre, PlanArray::kY);
+  return line.records.plan->array().value(metre, PlanArray::kY);
 }
 
 TEST(PlanGeometry, TheLineRunsAlongYAndCurvesTurnItRightOrLeft) {
   const CompiledLine straight = compile_text(short_line(""));
   EXPECT_EQ(x(straight, 9998), 0.0);
   EXPECT_EQ(y(straight, 9998), 9998.0);
-  EXPECT_EQ(straight.records.plan->kind(9999, PlanArray::kX), PlanArray::Kind::kUnset);
+  EXPECT_EQ(straight.records.plan->array().kind(9999, PlanArray::kX), PlanArray::Kind::kUnset);
 
   const CompiledLine right = compile_text(short_line("curvad5,  100,  500\r\n"));
   const CompiledLine left = compile_text(short_line("curvaS5,  100,  500\r\n"));
@@ -63,14 +63,14 @@ TEST(PlanGeometry, ACurveReachingBeyondThePlanIsRejectedBeforeAnyMetre) {
   // The plan of the short line ends at metre 10000.
   const CompiledLine to_the_end = compile_text(short_line("curvad4,  9900,  100\r\n"));
   EXPECT_EQ(to_the_end.state().error_code, 0);
-  EXPECT_EQ(to_the_end.records.plan->kind(10000, PlanArray::kX), PlanArray::Kind::kDouble);
+  EXPECT_EQ(to_the_end.records.plan->array().kind(10000, PlanArray::kX), PlanArray::Kind::kDouble);
 
   const CompiledLine beyond = compile_text(short_line("curvad4,  9900,  101\r\n"));
   EXPECT_EQ(beyond.state().error_code, kErrorCurveBeyondPlan);
   EXPECT_EQ(beyond.state().error_position, 9900);
   EXPECT_EQ(beyond.state().line, 4);
   EXPECT_TRUE(beyond.hand_over.hard_stop);
-  EXPECT_EQ(beyond.records.plan->kind(2, PlanArray::kX), PlanArray::Kind::kUnset);
+  EXPECT_EQ(beyond.records.plan->array().kind(2, PlanArray::kX), PlanArray::Kind::kUnset);
 }
 
 TEST(PlanGeometry, ThePlanStopsWith103PastMetre1000000) {
@@ -78,7 +78,7 @@ TEST(PlanGeometry, ThePlanStopsWith103PastMetre1000000) {
       "[generale]\r\nlunghezza percorso,    1000000\r\n[curve]\r\ncurvad1,  999990,  100\r\n");
   EXPECT_EQ(line.state().error_code, kErrorPlan);
   EXPECT_TRUE(line.hand_over.hard_stop);
-  const PlanArray& plan = *line.records.plan;
+  const PlanArray plan = line.records.plan->array();
   EXPECT_EQ(plan.kind(1000000, PlanArray::kX), PlanArray::Kind::kDouble);
   EXPECT_EQ(plan.kind(1000001, PlanArray::kX), PlanArray::Kind::kUnset);
 }

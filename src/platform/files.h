@@ -2,17 +2,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace scenario::platform {
 
-// Sequential writer handed to the callback of replace_file. Every failure
-// throws FileError naming the target path.
+// Writer handed to the callback of replace_file. Every failure throws
+// FileError naming the target path. A file is written either in order
+// (write) or by position (write_at), not both: a positioned write may move
+// the place where the next write() goes.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual void write(std::span<const std::uint8_t> bytes) = 0;
+  // The bytes at `offset` from the start of the file; the file grows to
+  // hold them, and a gap before them reads as zero bytes.
+  virtual void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
   void write(std::string_view bytes) {
     write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
@@ -64,5 +70,28 @@ void remove_leftover_temporaries(const std::string& path);
 enum class FileKind { kData, kProgram };
 void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
                   FileKind kind = FileKind::kData);
+
+// replace_file in two steps, for files that are to take their targets'
+// places together or not at all: the constructor writes the temporary file
+// whole (throwing FileError as replace_file does, the target untouched),
+// commit() then gives it the target's name. A pending file never committed
+// is removed when it goes: the target keeps its old bytes.
+class PendingFile {
+ public:
+  PendingFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+              FileKind kind = FileKind::kData);
+  PendingFile(PendingFile&&) noexcept;
+  PendingFile& operator=(PendingFile&&) noexcept;
+  ~PendingFile();
+
+  // Throws FileError when the temporary file cannot take the target's
+  // place; it is then removed. Once only.
+  void commit();
+
+ private:
+  struct Temporary;  // the system's handle and name of the temporary file
+  std::string path_;
+  std::unique_ptr<Temporary> temporary_;
+};
 
 }  // namespace scenario::platform

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -63,6 +64,22 @@ class PosixOutputFile final : public OutputFile {
         throw FileError(target_, reason("scrittura non riuscita", errno));
       }
       data += done;
+      left -= static_cast<std::size_t>(done);
+    }
+  }
+
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      const ssize_t done = ::pwrite(fd_, data, left, static_cast<off_t>(offset));
+      if (done < 0) {
+        if (errno == EINTR)
+          continue;
+        throw FileError(target_, reason("scrittura non riuscita", errno));
+      }
+      data += done;
+      offset += static_cast<std::uint64_t>(done);
       left -= static_cast<std::size_t>(done);
     }
   }
@@ -256,23 +273,44 @@ void remove_file(const std::string& path) {
   }
 }
 
-void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
-                  FileKind kind) {
-  TemporaryFile temp;
+struct PendingFile::Temporary {
+  TemporaryFile file;
+};
+
+PendingFile::PendingFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                         FileKind kind)
+    : path_(path), temporary_(std::make_unique<Temporary>()) {
+  TemporaryFile& temp = temporary_->file;
   open_temporary(path, kind == FileKind::kProgram ? 0777 : 0666, temp);
   PosixOutputFile out(temp.fd, path);
   write(out);
+}
+
+PendingFile::PendingFile(PendingFile&&) noexcept = default;
+PendingFile& PendingFile::operator=(PendingFile&&) noexcept = default;
+PendingFile::~PendingFile() = default;
+
+void PendingFile::commit() {
+  if (!temporary_)
+    throw std::logic_error("a pending file committed twice");
+  const std::unique_ptr<Temporary> committing = std::move(temporary_);
+  TemporaryFile& temp = committing->file;
   // No fsync: the link or the rename alone keeps the target whole on any
   // failure of the run; flushing every file would multiply the installer's
   // time for the sake of a power cut in the seconds after it (see
   // doc/decisions.md).
-  if (link_as_target(path, temp))
+  if (link_as_target(path_, temp))
     return;
-  name_temporary(path, temp);
-  if (::rename(temp.name.c_str(), path.c_str()) != 0) {
-    throw FileError(path, reason("sostituzione non riuscita", errno));
+  name_temporary(path_, temp);
+  if (::rename(temp.name.c_str(), path_.c_str()) != 0) {
+    throw FileError(path_, reason("sostituzione non riuscita", errno));
   }
   temp.name.clear();  // the temporary file is now the target
+}
+
+void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
+                  FileKind kind) {
+  PendingFile(path, write, kind).commit();
 }
 
 }  // namespace scenario::platform

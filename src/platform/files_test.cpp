@@ -50,6 +50,43 @@ TEST(ReplaceFile, AFailureWhileWritingKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.dat"});
 }
 
+// Files that take their places together or not at all: until commit() the
+// targets keep their bytes, and a pending file let go leaves nothing.
+TEST(PendingFile, TakesTheTargetsPlaceOnlyWhenCommitted) {
+  TempFolder folder;
+  const std::string kept = folder.file("kept.dat");
+  const std::string replaced = folder.file("replaced.dat");
+  const std::string fresh = folder.file("fresh.dat");
+  write_bytes(kept, "old kept");
+  write_bytes(replaced, "old replaced");
+  {
+    PendingFile dropped(kept, [](OutputFile& out) { out.write(std::string_view("new kept")); });
+    PendingFile first(replaced, [](OutputFile& out) { out.write(std::string_view("new")); });
+    PendingFile second(fresh, [](OutputFile& out) { out.write(std::string_view("fresh")); });
+    EXPECT_EQ(read_bytes(replaced), "old replaced");
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    first.commit();
+    second.commit();
+    EXPECT_THROW(second.commit(), std::logic_error);
+  }
+  EXPECT_EQ(read_bytes(kept), "old kept");
+  EXPECT_EQ(read_bytes(replaced), "new");
+  EXPECT_EQ(read_bytes(fresh), "fresh");
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"fresh.dat", "kept.dat", "replaced.dat"}));
+}
+
+// Bytes written by position land where they are asked to, in any order.
+TEST(ReplaceFile, WritesByPositionInAnyOrder) {
+  TempFolder folder;
+  const std::string path = folder.file("placed.dat");
+  replace_file(path, [](OutputFile& out) {
+    out.write_at(4, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("EF"), 2));
+    out.write_at(0, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("AB"), 2));
+    out.write_at(2, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("CD"), 2));
+  });
+  EXPECT_EQ(read_bytes(path), "ABCDEF");
+}
+
 TEST(ReplaceFile, AMissingFolderNamesTheFileAndTheReason) {
   TempFolder folder;
   const std::string path = folder.file("missing/a.dat");

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "platform/file_error.h"
@@ -59,6 +60,24 @@ class WindowsOutputFile final : public OutputFile {
         throw FileError(target_, reason("scrittura non riuscita", GetLastError()));
       }
       data += done;
+      left -= done;
+    }
+  }
+
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+      OVERLAPPED at{};
+      at.Offset = static_cast<DWORD>(offset);
+      at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+      DWORD done = 0;
+      if (!WriteFile(handle_, data, chunk, &done, &at)) {
+        throw FileError(target_, reason("scrittura non riuscita", GetLastError()));
+      }
+      data += done;
+      offset += done;
       left -= done;
     }
   }
@@ -206,9 +225,14 @@ void remove_file(const std::string& path) {
   }
 }
 
-void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
-                  FileKind /*kind: a file's name, not its mode, makes it a program here*/) {
-  TemporaryFile temp;
+struct PendingFile::Temporary {
+  TemporaryFile file;
+};
+
+PendingFile::PendingFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                         FileKind /*kind: a file's name, not its mode, makes it a program here*/)
+    : path_(path), temporary_(std::make_unique<Temporary>()) {
+  TemporaryFile& temp = temporary_->file;
   open_temporary(path, temp);
   WindowsOutputFile out(temp.handle, path);
   write(out);
@@ -217,11 +241,27 @@ void replace_file(const std::string& path, const std::function<void(OutputFile&)
   }
   CloseHandle(temp.handle);
   temp.handle = INVALID_HANDLE_VALUE;
-  if (!MoveFileExW(temp.name.c_str(), to_wide(path).c_str(),
+}
+
+PendingFile::PendingFile(PendingFile&&) noexcept = default;
+PendingFile& PendingFile::operator=(PendingFile&&) noexcept = default;
+PendingFile::~PendingFile() = default;
+
+void PendingFile::commit() {
+  if (!temporary_)
+    throw std::logic_error("a pending file committed twice");
+  const std::unique_ptr<Temporary> committing = std::move(temporary_);
+  TemporaryFile& temp = committing->file;
+  if (!MoveFileExW(temp.name.c_str(), to_wide(path_).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    throw FileError(path, reason("sostituzione non riuscita", GetLastError()));
+    throw FileError(path_, reason("sostituzione non riuscita", GetLastError()));
   }
   temp.name.clear();  // the temporary file is now the target
+}
+
+void replace_file(const std::string& path, const std::function<void(OutputFile&)>& write,
+                  FileKind kind) {
+  PendingFile(path, write, kind).commit();
 }
 
 }  // namespace scenario::platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "records/cell_file.h"
 #include "records/line_data_file.h"
 #include "records/table_file.h"
@@ -152,6 +154,56 @@ TEST(LineDataFile, MixedElementsCrossChunksWhole) {
   EXPECT_GT(sizes.size(), 3u);
   for (std::size_t size : sizes)
     EXPECT_LE(size, LittleEndianWriter::kChunk);
+}
+
+// The plan a compile lays is encoded while it is walked: the same layout,
+// each element in its place whatever block it falls into.
+TEST(LineDataFile, ACourseIsEncodedMetreByMetreInTheColumnsLayout) {
+  PlanCourse course(5);
+  course.start();
+  course.lay_straight(4);  // metres 2 and 3 straight on along +y; 4 and 5 unset
+  const std::string expected = hex_bytes(
+      "0200 0000  0200 0000  0500 0000000000000000  0500 0000000000000000  0000 0000"
+      "0200 0000  0200 0100  0500 0000000000000040  0500 0000000000000840  0000 0000");
+  const std::string actual = collect_placed_bytes(
+      [&](const PlacedByteConsumer& out) { encode_line_data_file(course, out); });
+  EXPECT_EQ(to_hex(actual), to_hex(expected));
+
+  // Never started (the compile stopped before its first entry): all unset.
+  const std::string unset = collect_placed_bytes(
+      [&](const PlacedByteConsumer& out) { encode_line_data_file(PlanCourse(2), out); });
+  EXPECT_EQ(to_hex(unset), to_hex(hex_bytes("0000 0000 0000  0000 0000 0000")));
+}
+
+TEST(LineDataFile, ACourseOfManyBlocksGivesTheBytesOfItsArrayEachPlacedOnce) {
+  PlanCourse course(60000);
+  course.start();
+  course.lay_straight(9000);
+  course.lay_curve(0.002, 20000);
+  course.lay_curve(-0.0005, 20001);
+  course.lay_straight(45000);
+  course.lay_curve(0.001, 59999);
+  std::string placed;
+  std::vector<bool> covered;
+  encode_line_data_file(course, [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    const auto at = static_cast<std::size_t>(offset);
+    if (placed.size() < at + bytes.size()) {
+      placed.resize(at + bytes.size());
+      covered.resize(at + bytes.size());
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      EXPECT_FALSE(covered[at + i]) << "byte " << at + i << " written twice";
+      covered[at + i] = true;
+      placed[at + i] = static_cast<char>(bytes[i]);
+    }
+  });
+  EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](bool b) { return b; }));
+  const PlanArray array = course.array();
+  const std::string from_array =
+      collect_bytes([&](const ByteConsumer& out) { encode_line_data_file(array, out); });
+  EXPECT_TRUE(placed == from_array) << placed.size() << " bytes against " << from_array.size();
+  EXPECT_EQ(array.kind(59998, PlanArray::kY), PlanArray::Kind::kDouble);
+  EXPECT_EQ(array.kind(59999, PlanArray::kY), PlanArray::Kind::kUnset);
 }
 
 }  // namespace

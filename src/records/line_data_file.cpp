@@ -1,6 +1,12 @@
 #include "records/line_data_file.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "records/block_pipeline.h"
 
 namespace scenario::records {
 namespace {
@@ -42,7 +48,98 @@ void encode_column(std::span<const Kind> kinds, std::span<const double> values,
   }
 }
 
+// The element of a computed metre: kind code 5, then the double.
+constexpr std::size_t kDoubleElement = 10;
+// The element of an unset metre: kind code 0 alone.
+constexpr std::size_t kUnsetElement = 2;
+// Metres walked and handed on at a time: two blocks of 80 KB, one per
+// column, which stay in the processor's cache until they are written.
+constexpr std::int32_t kMetresPerBlock = 8192;
+// Blocks computed ahead of the one being written, at most.
+constexpr std::size_t kBlocksAhead = 4;
+
+// Where the parts of the two columns of a course's file lie.
+struct CourseLayout {
+  std::size_t first_metres = 0;  // bytes of metres 0 and 1 in a column
+  std::size_t column = 0;        // bytes of one column; the y column starts here
+
+  explicit CourseLayout(const PlanCourse& course)
+      : first_metres(course.started() ? 8 : 2 * kUnsetElement),
+        column(first_metres + kDoubleElement * static_cast<std::size_t>(course.cursor() - 2) +
+               kUnsetElement *
+                   static_cast<std::size_t>(course.last_metre() + 1 - course.cursor())) {}
+  // The place of metre `metre`'s element (2 up to the cursor) in a column.
+  std::size_t computed(std::int32_t metre) const {
+    return first_metres + kDoubleElement * static_cast<std::size_t>(metre - 2);
+  }
+};
+
+// Metres 0 and 1 of one column: the origin, then one metre along +y, as
+// 16-bit integers; unset when the plan was never started.
+void put_first_metres(const PlanCourse& course, int column, std::uint64_t at_offset,
+                      const PlacedByteConsumer& out) {
+  std::uint8_t bytes[2 * kLargestElement];
+  const Kind kind = course.started() ? Kind::kInt16 : Kind::kUnset;
+  std::uint8_t* at = put_element(bytes, kind, 0);
+  at = put_element(at, kind, column == PlanArray::kY ? 1 : 0);
+  out(at_offset, std::span<const std::uint8_t>(bytes, at));
+}
+
+// The unset metres from the cursor to the last metre of one column, which
+// end at `end_offset`.
+void put_unset_metres(const PlanCourse& course, std::uint64_t end_offset,
+                      const PlacedByteConsumer& out) {
+  static constexpr std::uint8_t kZeros[4096] = {};
+  std::size_t left =
+      static_cast<std::size_t>(course.last_metre() + 1 - course.cursor()) * kUnsetElement;
+  std::uint64_t at = end_offset - left;
+  while (left > 0) {
+    const std::size_t part = std::min(left, sizeof kZeros);
+    out(at, std::span<const std::uint8_t>(kZeros, part));
+    at += part;
+    left -= part;
+  }
+}
+
 }  // namespace
+
+void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out) {
+  const CourseLayout layout(course);
+  put_first_metres(course, PlanArray::kX, 0, out);
+  put_first_metres(course, PlanArray::kY, layout.column, out);
+  // Each block's elements of both columns, computed on a thread of their
+  // own while the blocks before them are written.
+  struct Block {
+    std::int32_t first = 0;
+    std::size_t bytes = 0;  // of each column
+    // Uninitialised: the walk writes every byte handed on.
+    std::unique_ptr<std::uint8_t[]> x{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
+    std::unique_ptr<std::uint8_t[]> y{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
+  };
+  const auto computed = static_cast<std::size_t>(course.cursor() - 2);
+  const std::size_t block_count = (computed + kMetresPerBlock - 1) / kMetresPerBlock;
+  std::vector<Block> slots(std::min<std::size_t>(block_count, kBlocksAhead));
+  PlanCourse::Walk walk(course);
+  make_and_take_in_order(
+      block_count, slots,
+      [&](Block& block, std::size_t) {
+        block.first = walk.metre();
+        std::uint8_t* x_at = block.x.get();
+        std::uint8_t* y_at = block.y.get();
+        walk.until(block.first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
+          x_at = put_element(x_at, Kind::kDouble, x);
+          y_at = put_element(y_at, Kind::kDouble, y);
+        });
+        block.bytes = static_cast<std::size_t>(x_at - block.x.get());
+      },
+      [&](const Block& block, std::size_t) {
+        const std::size_t at = layout.computed(block.first);
+        out(at, std::span<const std::uint8_t>(block.x.get(), block.bytes));
+        out(layout.column + at, std::span<const std::uint8_t>(block.y.get(), block.bytes));
+      });
+  put_unset_metres(course, layout.column, out);
+  put_unset_metres(course, 2 * layout.column, out);
+}
 
 void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out) {
   LittleEndianWriter writer(out);

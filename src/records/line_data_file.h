@@ -2,6 +2,7 @@
 
 #include "records/little_endian_writer.h"
 #include "records/plan_array.h"
+#include "records/plan_course.h"
 
 namespace scenario::records {
 
@@ -10,5 +11,12 @@ namespace scenario::records {
 // 2 16-bit integer, 5 double) followed by its data. Layout in
 // doc/line_data_file.md.
 void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out);
+
+// The same bytes for the plan a compile laid, computed while they are
+// encoded: the metres are walked a block at a time, and each block's x and
+// y elements go to their places in the two columns, so that no array of the
+// plan's elements is ever held and what is handed on is still in the
+// processor's cache.
+void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out);
 
 }  // namespace scenario::records

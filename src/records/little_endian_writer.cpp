@@ -1,5 +1,7 @@
 #include "records/little_endian_writer.h"
 
+#include <algorithm>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -31,6 +33,17 @@ std::string collect_bytes(const std::function<void(const ByteConsumer&)>& encode
   std::string bytes;
   encode([&](std::span<const std::uint8_t> chunk) {
     bytes.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+  });
+  return bytes;
+}
+
+std::string collect_placed_bytes(const std::function<void(const PlacedByteConsumer&)>& encode) {
+  std::string bytes;
+  encode([&](std::uint64_t offset, std::span<const std::uint8_t> chunk) {
+    const auto at = static_cast<std::size_t>(offset);
+    if (bytes.size() < at + chunk.size())
+      bytes.resize(at + chunk.size());
+    std::copy(chunk.begin(), chunk.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
   });
   return bytes;
 }

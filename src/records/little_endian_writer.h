@@ -27,6 +27,10 @@ std::uint8_t* put_little_endian(std::uint8_t* at, std::uint64_t bits) {
 // Receives encoded bytes in order, in chunks of any size.
 using ByteConsumer = std::function<void(std::span<const std::uint8_t>)>;
 
+// Receives encoded bytes with their place from the start of the file, in
+// any order; together they cover the file from its first byte to its last.
+using PlacedByteConsumer = std::function<void(std::uint64_t offset, std::span<const std::uint8_t>)>;
+
 // Serialises fields one by one, little-endian, without padding, into a
 // buffer that is handed to the consumer whenever it fills and on flush().
 // Never writes a struct's memory, so host layout and byte order play no part.
@@ -79,5 +83,6 @@ class LittleEndianWriter {
 
 // Collects what an encoder produces, for callers that want the bytes whole.
 std::string collect_bytes(const std::function<void(const ByteConsumer&)>& encode);
+std::string collect_placed_bytes(const std::function<void(const PlacedByteConsumer&)>& encode);
 
 }  // namespace scenario::records

@@ -6,7 +6,7 @@
 
 #include "records/cell_record.h"
 #include "records/compile_state.h"
-#include "records/plan_array.h"
+#include "records/plan_course.h"
 #include "records/slot_roles.h"
 #include "records/table_record.h"
 #include "records/track_geometry.h"
@@ -22,13 +22,14 @@ struct ScenarioRecords {
   std::int32_t write_line_data = 0;
 
   HeaderTable header{};
-  CellArray cells;                // empty until the line length is read
-  std::optional<PlanArray> plan;  // see create_track
+  CellArray cells;                 // empty until the line length is read
+  std::optional<PlanCourse> plan;  // see create_track
   CompileState state;
 
   // The track of a line of `length` metres, replacing any before: cells 0
   // to N, every field 0, and, exactly when write_line_data is nonzero, the
-  // plan array for metres 0 to L + 7000, every element unset. From here on
+  // plan for metres 0 to L + 7000, every element unset (plan->array() gives
+  // its elements). From here on
   // the plan's presence is what says whether the line data are computed
   // and written.
   void create_track(std::int32_t length) {

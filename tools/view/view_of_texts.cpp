@@ -25,7 +25,10 @@ std::string write_view_of_texts(const lsp::ScenarioTexts& texts) {
   if (finish::compile_and_complete(records, description, write_line_data) ==
       finish::Outcome::kNoTrack)
     throw std::runtime_error("il testo della linea non dà un binario: non c'è niente da mostrare");
-  const authoring::CompiledFiles scenario{records.header, records.cells, records.plan};
+  std::optional<records::PlanArray> plan;
+  if (records.plan)
+    plan = records.plan->array();
+  const authoring::CompiledFiles scenario{records.header, records.cells, std::move(plan)};
   const std::string page = view_page(scenario);
   std::filesystem::create_directories(folder);
   const std::string path = (folder / (texts.line_id + "_" + texts.train_number + ".html")).string();

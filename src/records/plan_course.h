@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "records/plan_array.h"
+
+namespace scenario::records {
+
+// The plan of a compiled line as the line compiler lays it: metres 0 and 1
+// at the origin heading along +y (16-bit integers), then, metre by metre
+// from 2 up to the cursor, straight and curved stretches, each metre
+// following from the two before it; every metre from the cursor on unset.
+// The course holds the stretches, not the metres: the two million doubles of
+// the longest line are computed only when they are asked for, walking the
+// stretches in the compiler's exact order of operations (PlanCourse::Walk),
+// either into a PlanArray or straight into the line data file as it is
+// written. Checking a text then costs no plan at all.
+class PlanCourse {
+ public:
+  // Metres up to `end` (the first metre after the stretch), laid straight
+  // on or turned with `curvature` per metre (positive to the right).
+  struct Stretch {
+    std::int32_t end = 0;
+    bool curved = false;
+    double curvature = 0;
+    bool operator==(const Stretch&) const = default;
+  };
+
+  // Metres 0 to last_metre, every element unset. Throws
+  // std::invalid_argument for a last metre below 1.
+  explicit PlanCourse(std::int32_t last_metre);
+
+  std::int32_t last_metre() const { return last_metre_; }
+  // Metres 0 and 1 are set.
+  bool started() const { return started_; }
+  // The first metre not laid yet: metres 2 to cursor - 1 are doubles.
+  std::int32_t cursor() const { return cursor_; }
+  const std::vector<Stretch>& stretches() const { return stretches_; }
+
+  // Sets metres 0 and 1.
+  void start() { started_ = true; }
+  // Lays metres from the cursor up to end - 1 straight on, or turned with
+  // `curvature` per metre; nothing when end is not beyond the cursor.
+  // Throws std::logic_error before start() or beyond the last metre.
+  void lay_straight(std::int64_t end) { lay({.end = 0, .curved = false}, end); }
+  void lay_curve(double curvature, std::int64_t end) {
+    lay({.end = 0, .curved = true, .curvature = curvature}, end);
+  }
+
+  // Computes the laid metres in order, carrying the last two along: the
+  // chain of dependent steps is the longest loop of the path (two million
+  // values for the longest line).
+  class Walk {
+   public:
+    explicit Walk(const PlanCourse& course) : course_(course) {}
+
+    // The next metre to compute (2 at first, the cursor once done).
+    std::int32_t metre() const { return j_; }
+
+    // Calls visit(metre, x, y) for each laid metre from metre() up to
+    // min(end, cursor) - 1.
+    template <typename Visit>
+    void until(std::int32_t end, Visit&& visit) {
+      const std::vector<Stretch>& stretches = course_.stretches_;
+      if (end > course_.cursor_)
+        end = course_.cursor_;
+      while (j_ < end) {
+        while (stretches[stretch_].end <= j_)
+          ++stretch_;
+        const Stretch& stretch = stretches[stretch_];
+        const std::int32_t stop = stretch.end < end ? stretch.end : end;
+        if (stretch.curved) {
+          const double c = stretch.curvature;
+          for (; j_ < stop; ++j_) {
+            const double dx = x1_ - x0_;
+            const double dy = y1_ - y0_;
+            put(x1_ + (dx + c * dy), y1_ + (dy - c * dx), visit);
+          }
+        } else {
+          for (; j_ < stop; ++j_) {
+            const double dx = x1_ - x0_;
+            const double dy = y1_ - y0_;
+            put(x1_ + dx, y1_ + dy, visit);
+          }
+        }
+      }
+    }
+
+   private:
+    template <typename Visit>
+    void put(double x, double y, Visit& visit) {
+      visit(j_, x, y);
+      x0_ = x1_;
+      y0_ = y1_;
+      x1_ = x;
+      y1_ = y;
+    }
+
+    const PlanCourse& course_;
+    std::size_t stretch_ = 0;
+    std::int32_t j_ = 2;
+    double x0_ = 0, y0_ = 0;  // metre j - 2: the origin
+    double x1_ = 0, y1_ = 1;  // metre j - 1: one metre along +y
+  };
+
+  // Every element, as the line data file lists them, for the tools that
+  // read the whole plan.
+  PlanArray array() const;
+
+  bool operator==(const PlanCourse&) const = default;
+
+ private:
+  void lay(Stretch stretch, std::int64_t end);
+
+  std::int32_t last_metre_;
+  bool started_ = false;
+  std::int32_t cursor_ = 2;
+  std::vector<Stretch> stretches_;
+};
+
+}  // namespace scenario::records
