@@ -11,6 +11,7 @@
 #include "app/builtin_scenario_content.h"
 #include "bench/faulty_scenario.h"
 #include "bench/generated_files.h"
+#include "bench/process_measurement.h"
 #include "child_process.h"
 #include "finish/memorizza_percorso.h"
 #include "line/builtin_line.h"
@@ -27,27 +28,8 @@ using Clock = std::chrono::steady_clock;
 using scenario::testing::run_timed;
 using scenario::testing::TimedRun;
 
-fs::path fresh_folder(const fs::path& work, const std::string& prefix) {
-  std::string pattern = (work / (prefix + "-XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a folder in " + work.string());
-  }
-  return pattern;
-}
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// An installer writes into the folder that holds it: a hard link puts it
-// there without copying it (a copy where the link is refused).
-fs::path place_program(const fs::path& program, const fs::path& folder) {
-  const fs::path placed = folder / program.filename();
-  std::error_code error;
-  fs::create_hard_link(program, placed, error);
-  if (error)
-    fs::copy_file(program, placed);
-  return placed;
 }
 
 std::string file_bytes(const fs::path& path) {
@@ -73,15 +55,6 @@ void remove_outputs(const finish::BinaryFiles& files) {
     platform::remove_file(path);
 }
 
-benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* measurement,
-                                      const BenchSettings& settings) {
-  return measurement->Iterations(1)
-      ->Repetitions(settings.runs)
-      ->ReportAggregatesOnly(true)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-}
-
 // A package of the built-in scenario, as `scenario_tool package` makes it
 // from the built-in texts and documents, in a folder of its own.
 fs::path make_builtin_package(const BenchSettings& settings) {
@@ -91,51 +64,6 @@ fs::path make_builtin_package(const BenchSettings& settings) {
   replace_with(package.string(), package::packaged_program(base, app::builtin_scenario_content()));
   fs::permissions(package, fs::perms::owner_all);
   return package;
-}
-
-// An installer program run in an empty folder of its own.
-void register_installer_run(const BenchSettings& settings, const char* name,
-                            const fs::path& program) {
-  timed(benchmark::RegisterBenchmark(name,
-                                     [settings, program](benchmark::State& state) {
-                                       for (auto _ : state) {
-                                         const fs::path folder =
-                                             fresh_folder(settings.work, "installer");
-                                         const fs::path placed = place_program(program, folder);
-                                         ::sync();
-                                         const TimedRun run = run_timed(placed.string(), {});
-                                         state.SetIterationTime(run.seconds);
-                                         fs::remove_all(folder);
-                                         if (run.status != 0) {
-                                           state.SkipWithError("the installer failed");
-                                           break;
-                                         }
-                                       }
-                                     }),
-        settings);
-}
-
-void register_copy(const BenchSettings& settings, const InstalledFiles& installed) {
-  timed(benchmark::RegisterBenchmark(kCopyRun,
-                                     [settings, installed](benchmark::State& state) {
-                                       for (auto _ : state) {
-                                         const fs::path folder =
-                                             fresh_folder(settings.work, "copy");
-                                         std::vector<std::string> arguments;
-                                         for (const auto& path : installed.paths)
-                                           arguments.push_back(path.string());
-                                         arguments.push_back(folder.string());
-                                         ::sync();
-                                         const TimedRun run = run_timed("cp", arguments);
-                                         state.SetIterationTime(run.seconds);
-                                         fs::remove_all(folder);
-                                         if (run.status != 0) {
-                                           state.SkipWithError("cp failed");
-                                           break;
-                                         }
-                                       }
-                                     }),
-        settings);
 }
 
 // The installer's six files written in-process through the atomic
@@ -241,6 +169,7 @@ void register_check(const BenchSettings& settings, const char* name, const std::
                                                           "--train",
                                                           kGeneratedTrainNumber};
               for (auto _ : state) {
+                ::sync();
                 const TimedRun run = run_timed(SCENARIO_TOOL, arguments);
                 state.SetIterationTime(run.seconds);
                 if (run.status != expected_status) {
@@ -289,9 +218,8 @@ std::string write_bytes_name(std::int32_t length) {
 }
 
 void register_measurements(const BenchSettings& settings, const InstalledFiles& installed) {
-  register_installer_run(settings, kInstallerRun, settings.installer);
-  register_installer_run(settings, kPackageRun, make_builtin_package(settings));
-  register_copy(settings, installed);
+  register_process_measurement(settings,
+                               installer_run(kPackageRun, make_builtin_package(settings)));
   register_flush_policies(settings, installed);
   for (std::int32_t length : kMeasuredLengths) {
     register_compile_write(settings, length);

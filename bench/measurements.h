@@ -16,6 +16,7 @@ struct BenchSettings {
   std::string installer;       // the installer executable
   std::string package_base;    // the program packages are made from
   int runs = 21;               // timed runs of each measurement; medians are reported
+  bool ratios_only = false;    // only the measurements of the four speed ratios
 };
 
 // The six files one installer run leaves, kept as the source of the copy.
@@ -38,9 +39,13 @@ inline constexpr char kCheckFaulty[] = "check_1000km_100_faults";
 std::string compile_write_name(std::int32_t length);
 std::string write_bytes_name(std::int32_t length);
 
-// Registers every timed measurement with Google Benchmark: each runs
-// settings.runs times, one call per run, timed by hand around the work
-// alone, after sync() so that no earlier run's writeback falls into it.
+// Registers the measurements of the table below the speed ratios with
+// Google Benchmark (bench/speed_ratios.h registers those of the ratios):
+// a package run as the installer is, the installer's files written
+// in-process, memorizza_percorso against writing its bytes, and the
+// check. Each runs settings.runs times, one call per run, timed by hand
+// around the work alone, after sync() so that no earlier run's writeback
+// falls into it.
 void register_measurements(const BenchSettings& settings, const InstalledFiles& installed);
 
 }  // namespace scenario::bench

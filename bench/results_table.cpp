@@ -7,7 +7,6 @@
 namespace scenario::bench {
 namespace {
 
-constexpr double kInstallerTarget = 1.5;
 constexpr double kCompileWriteTarget = 2.0;
 constexpr double kPeakMemoryTarget = 2.0;
 constexpr double kCheckBuiltInTargetMs = 50;
@@ -39,15 +38,10 @@ double median_ms(const TableInput& input, const std::string& name) {
 
 void print_installer(std::ostream& out, const TableInput& input) {
   const double installer = median_ms(input, kInstallerRun);
-  const double copy = median_ms(input, kCopyRun);
-  const double ratio = installer / copy;
   out << format("Installer, built-in scenario: six files, %.2f MB; medians of %d runs\n",
                 megabytes(static_cast<double>(input.installed_bytes)), input.runs);
-  out << format("  %-58s %9.2f ms\n", "installer process in an empty folder", installer);
-  out << format("  %-58s %9.2f ms\n", "cp of its six files into an empty folder (one process)",
-                copy);
-  out << format("  %-58s %9.2f    target <= %.1f: %s\n", "ratio", ratio, kInstallerTarget,
-                verdict(ratio <= kInstallerTarget));
+  out << format("  %-58s %9.2f ms  (ratio 1 above)\n", "installer process in an empty folder",
+                installer);
   const double package = median_ms(input, kPackageRun);
   out << format("  %-58s %9.2f ms  (x %.2f of the installer)\n",
                 "a package of the built-in scenario (scenario_tool package)", package,

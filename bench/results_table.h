@@ -39,7 +39,9 @@ struct TableInput {
   int runs = 0;
 };
 
-// The table of ratios and targets.
+// The table below the speed ratios: the installer's files written
+// in-process, memorizza_percorso against writing its bytes, its peak memory
+// and the check, with their targets.
 void print_table(std::ostream& out, const TableInput& input);
 
 }  // namespace scenario::bench

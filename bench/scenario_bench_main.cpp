@@ -1,10 +1,12 @@
-// Measures the installer against copying the files it leaves, and the
-// compile and write path against writing its bytes, then prints a table of
-// the ratios. Google Benchmark's own report goes to standard error, the
-// table to standard output.
+// Measures the project's four speed ratios (bench/speed_ratios.h), then the
+// compile and write path against writing its bytes, its peak memory and the
+// check, and prints the block of the ratios followed by a table of the
+// rest. Google Benchmark's own report goes to standard error, the ratios
+// and the table to standard output.
 //
-//   scenario_bench [--work=FOLDER] [--runs=N] [Google Benchmark flags]
+//   scenario_bench [--work=FOLDER] [--runs=N] [--ratios] [Google Benchmark flags]
 //
+// With --ratios, only the measurements of the four ratios run.
 // FOLDER (default: a new folder in the system's temporary folder) holds every
 // file the measurements write, so all of them go to one disk.
 
@@ -21,6 +23,7 @@
 #include "bench/generated_files.h"
 #include "bench/measurements.h"
 #include "bench/results_table.h"
+#include "bench/speed_ratios.h"
 #include "child_process.h"
 
 namespace {
@@ -60,6 +63,8 @@ BenchSettings read_settings(int argc, char** argv) {
       settings.work = argument.substr(7);
     } else if (argument.starts_with("--runs=")) {
       settings.runs = std::stoi(std::string(argument.substr(7)));
+    } else if (argument == "--ratios") {
+      settings.ratios_only = true;
     } else {
       throw std::invalid_argument("unknown argument: " + std::string(argument));
     }
@@ -102,11 +107,14 @@ int main(int argc, char** argv) {
     table.runs = settings.runs;
     const InstalledFiles installed = install_once(settings);
     table.installed_bytes = installed.bytes;
-    for (std::int32_t length : kMeasuredLengths) {
-      table.peaks.push_back(measure_peak_memory(settings, length));
+    const RatioInputs ratio_inputs = register_ratio_measurements(settings, installed);
+    if (!settings.ratios_only) {
+      for (std::int32_t length : kMeasuredLengths) {
+        table.peaks.push_back(measure_peak_memory(settings, length));
+      }
+      register_measurements(settings, installed);
     }
 
-    register_measurements(settings, installed);
     MedianCollector collector;
     collector.SetOutputStream(&std::cerr);
     collector.SetErrorStream(&std::cerr);
@@ -114,8 +122,17 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     table.medians = collector.medians();
     std::cout << '\n';
-    print_table(std::cout, table);
-    fs::remove_all(settings.own_work ? settings.work : installed.paths.front().parent_path());
+    print_speed_ratios(std::cout, table.medians, ratio_inputs, settings.runs);
+    if (!settings.ratios_only) {
+      std::cout << '\n';
+      print_table(std::cout, table);
+    }
+    if (settings.own_work) {
+      fs::remove_all(settings.work);
+    } else {
+      fs::remove_all(installed.paths.front().parent_path());
+      fs::remove_all(ratio_inputs.folder);
+    }
     return collector.any_failed() ? 1 : 0;
   } catch (const std::exception& error) {
     std::cerr << "scenario_bench: " << error.what() << '\n';

@@ -29,10 +29,9 @@ namespace {
 using namespace scenario;
 using fuzz::require;
 
-// Line `number` (1-based) of `text`, by the rule of line ends the field
-// reader follows; empty past the last line.
-std::string_view line_of(std::string_view text, int number) {
-  const std::vector<std::string_view> lines = text::lines_of(text);
+// Line `number` (1-based) of a text split into `lines` by the rule of line
+// ends the field reader follows; empty past the last line.
+std::string_view line_of(const std::vector<std::string_view>& lines, int number) {
   return number >= 1 && static_cast<std::size_t>(number) <= lines.size()
              ? lines[static_cast<std::size_t>(number - 1)]
              : std::string_view();
@@ -71,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               cache.reused(),
           "a kept line half gives what a check from nothing gives");
 
+  // Each text split once, not once for every diagnostic.
+  const std::vector<std::string_view> line_lines = text::lines_of(input.line_text);
+  const std::vector<std::string_view> run_lines = text::lines_of(input.run_text);
+  const auto lines = [&](records::SourceText text) -> const std::vector<std::string_view>& {
+    return text == records::SourceText::kLine ? line_lines : run_lines;
+  };
   bool error_found = false;
   for (const diagnostics::Diagnostic& d : outcome.diagnostics) {
     require(text::is_utf8(d.message), "a message in valid UTF-8: " + d.message);
@@ -78,17 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     error_found = error_found || d.severity == diagnostics::Severity::kError;
     if (d.text == records::SourceText::kNone || d.line == 0)
       continue;
-    const std::string& text =
-        d.text == records::SourceText::kLine ? input.line_text : input.run_text;
     require(d.column >= 1 && d.end_column >= d.column - 1, "a column range");
-    require(d.source_line == line_of(text, d.line), "the source line of the place");
+    require(d.source_line == line_of(lines(d.text), d.line), "the source line of the place");
     require(static_cast<std::size_t>(d.end_column) <= d.source_line.size(),
             "the field within its line");
     for (const diagnostics::RelatedPlace& place : d.related) {
       require(text::is_utf8(place.message), "a related message in valid UTF-8");
-      const std::string& related =
-          place.text == records::SourceText::kLine ? input.line_text : input.run_text;
-      require(place.source_line == line_of(related, place.line),
+      require(place.source_line == line_of(lines(place.text), place.line),
               "the source line of a related place");
     }
     for (const diagnostics::Fix& fix : d.fixes) {
