@@ -2,8 +2,9 @@
 // of one input (as the compile fuzzer takes them), read as Windows-1252 or
 // first converted from UTF-8. Whatever the texts hold, the check ends, gives
 // at most its hundred diagnostics, each at a place that is in its text with
-// its source line as it stands there and a message in valid UTF-8, and does
-// not change what the compile records.
+// its source line as it stands there and a message in valid UTF-8, gives
+// the same through a line half kept from a check of another run text, and
+// does not change what the compile records.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const diagnostics::CheckOutcome outcome =
       diagnostics::check_scenario(scenario, authoring::kMostDiagnostics);
   require(outcome.diagnostics.size() <= authoring::kMostDiagnostics, "at most 100 diagnostics");
+
+  // The line half kept from a check of another run text over the same line
+  // gives what the check from nothing gave.
+  diagnostics::LineHalfCache cache;
+  diagnostics::CheckedScenario other = scenario;
+  other.run_text = input.run_text.substr(0, input.run_text.size() / 2);
+  diagnostics::check_scenario(other, authoring::kMostDiagnostics, cache);
+  require(diagnostics::check_scenario(scenario, authoring::kMostDiagnostics, cache) == outcome &&
+              cache.reused(),
+          "a kept line half gives what a check from nothing gives");
 
   // Each text split once, not once for every diagnostic.
   const std::vector<std::string_view> line_lines = text::lines_of(input.line_text);

@@ -20,12 +20,14 @@
 #   scripts/bench.sh --view                (the view's opening time alone)
 #   scripts/bench.sh --lsp                 (the language server's time alone)
 #
-# Then times the language server from a change of the run text to the
+# Then times the language server from an edit of one text to the
 # diagnostics of both texts published, on the built-in and the generated
-# 1000 km scenario (the debounce time aside). Then opens the interactive
-# view of the generated 1000 km scenario in headless Chromium and times it
-# from the start of the navigation to the end of the page's first drawing
-# (target: under 2 s).
+# 1000 km scenario, clean and with faults planted in the run or in the line,
+# for an edit of the run text and of the line text (the debounce time
+# aside; target: 50 ms at 1000 km). Then opens the interactive view of the
+# generated 1000 km scenario in headless Chromium and times it from the
+# start of the navigation to the end of the page's first drawing (target:
+# under 2 s).
 #
 # Installs what it needs on a fresh Debian machine (the build tools, Google
 # Benchmark, Chromium, node and the browser tests' node modules; not the
@@ -54,10 +56,11 @@ cmake --build --preset default --target scenario_bench scenario_tool scenario_in
 
 # The language server: from a change to its published diagnostics.
 lsp_latency() {
-  build/default/bench/scenario_lsp_latency 10 | while IFS=$'\t' read -r name rounds median slowest; do
-    printf 'Language server, %s: a change to both texts'"'"' diagnostics in %.1f ms (median of %s, slowest %.1f ms)\n' \
-      "$name" "$median" "$rounds" "$slowest"
-  done
+  build/default/bench/scenario_lsp_latency 10 |
+    while IFS=$'\t' read -r name edited rounds median slowest; do
+      printf 'Language server, %s, an edit of the %s text: both texts'"'"' diagnostics in %.1f ms (median of %s, slowest %.1f ms)\n' \
+        "$name" "$([ "$edited" = linea ] && echo line || echo run)" "$median" "$rounds" "$slowest"
+    done
 }
 if [ "$mode" = lsp ]; then
   lsp_latency

@@ -15,6 +15,47 @@
 #include "text/line_ends.h"
 
 namespace scenario::diagnostics {
+
+// What a check has found so far and how far it went: the line half's, then
+// the run half's on top of a copy of it.
+struct CheckProgress {
+  // A diagnostic found once at its place is not found again by a later pass.
+  using Place = std::tuple<records::SourceText, int, int, std::int32_t, std::string>;
+
+  std::vector<Diagnostic> found;
+  std::set<Place> seen;
+  int passes = 0;
+  // The check ended at kMostPasses or the most diagnostics before the texts
+  // did.
+  bool stopped = false;
+  // The line text gave no track and a stand-in line took its place.
+  bool stand_in = false;
+  bool length_left_out = false;
+};
+
+// What checking the line text alone found, and what it depends on (compared
+// byte for byte: the texts themselves, not a digest of them).
+struct CheckedLineHalf {
+  std::string line_text;
+  std::string line_id;
+  std::string train_number;
+  std::int32_t write_line_data = 1;
+  std::size_t most_diagnostics = 0;
+  // The line text's last pass, or the stand-in line's when it gave no track;
+  // its run text empty, as the line half reads none.
+  Pass line;
+  // The line text's last pass when it gave no track, for the warnings about
+  // the line text itself.
+  std::optional<Pass> trackless_line;
+  CheckProgress progress;
+
+  bool made_for(const CheckedScenario& scenario, std::size_t most) const {
+    return line_text == scenario.line_text && line_id == scenario.line_id &&
+           train_number == scenario.train_number && write_line_data == scenario.write_line_data &&
+           most_diagnostics == most;
+  }
+};
+
 namespace {
 
 using records::SourceText;
@@ -54,8 +95,7 @@ bool is_length_entry(const Pass& pass, int index) {
          pass.trace.entries[static_cast<std::size_t>(index)].kind.keyword == "lunghezza percorso";
 }
 
-using Place = std::tuple<SourceText, int, int, std::int32_t, std::string>;
-Place place_of(const Diagnostic& diagnostic) {
+CheckProgress::Place place_of(const Diagnostic& diagnostic) {
   return {diagnostic.text, diagnostic.line, diagnostic.column, diagnostic.code.value_or(-1),
           diagnostic.id};
 }
@@ -72,49 +112,43 @@ int text_order(SourceText text) {
   return 2;
 }
 
+// The check in its two halves: the line text alone into a CheckedLineHalf,
+// then the run text over such a half, which it only reads.
 class Checker {
  public:
-  Checker(const CheckedScenario& scenario, std::size_t most_diagnostics)
-      : scenario_(scenario), most_diagnostics_(most_diagnostics) {
-    line_.line_text = scenario.line_text;
-    line_.run_text = scenario.run_text;
-  }
+  Checker(const CheckedScenario& scenario, std::size_t most_diagnostics, CheckProgress progress)
+      : scenario_(scenario), most_diagnostics_(most_diagnostics), p_(std::move(progress)) {}
 
-  CheckOutcome check();
+  // The line text alone, again and again with each entry at fault left out,
+  // until it compiles without a stop.
+  std::shared_ptr<CheckedLineHalf> check_line();
+  // Then the run text over the line, the same way, the finishing pass and
+  // the warnings. `line` is `half.line` or a copy of it, lent to the run
+  // passes (they hold its text and trace while they last).
+  CheckOutcome check_run(const CheckedLineHalf& half, Pass& line);
 
  private:
   void add(Diagnostic diagnostic) {
-    if (seen_.insert(place_of(diagnostic)).second)
-      found_.push_back(std::move(diagnostic));
+    if (p_.seen.insert(place_of(diagnostic)).second)
+      p_.found.push_back(std::move(diagnostic));
   }
   void add_all(std::vector<Diagnostic> diagnostics) {
     for (Diagnostic& diagnostic : diagnostics)
       add(std::move(diagnostic));
   }
-  bool too_many() const { return found_.size() > most_diagnostics_; }
+  bool too_many() const { return p_.found.size() > most_diagnostics_; }
   // Tells the codes `pass` recorded while compiling `text`; true when an
   // entry was left out for the next pass.
   bool compile_codes(Pass& pass, SourceText text);
   void final_codes(const Pass& pass);
-  void stand_in_for_the_line();
-  void check_line();
-  void check_run();
+  void stand_in_for_the_line(Pass& line);
+  void run_warnings(const CheckedLineHalf& half);
   CheckOutcome outcome();
 
   const CheckedScenario& scenario_;
   std::size_t most_diagnostics_;
-  Pass line_;  // the line text compiled alone
-  Pass run_;   // the run text compiled over it, and the finishing pass
-  // The line text's last pass when it gave no track and a stand-in line
-  // took its place, for the warnings about the line text itself.
-  std::optional<Pass> trackless_line_;
-  bool stand_in_ = false;
-  bool length_left_out_ = false;
-  int passes_ = 0;
-  // The check ended at kMostPasses or most_diagnostics_ before the texts did.
-  bool stopped_ = false;
-  std::vector<Diagnostic> found_;
-  std::set<Place> seen_;
+  CheckProgress p_;
+  Pass run_;  // the run text compiled over the line, and the finishing pass
   std::vector<CoveredLines> covered_;  // lines a tool error tells of as a whole
 };
 
@@ -126,14 +160,14 @@ bool Checker::compile_codes(Pass& pass, SourceText text) {
     const std::int32_t number = code.state.error_code;
     if (code.compiling != text || number == compiler::kErrorKilometricReference)
       continue;  // the end of the run and the finishing pass: the last pass says them
-    if (stand_in_ && number == compiler::kErrorBeyondTrack)
+    if (p_.stand_in && number == compiler::kErrorBeyondTrack)
       continue;  // the length of the stand-in track is made up
-    if (number == compiler::kErrorNoLineLength && length_left_out_)
+    if (number == compiler::kErrorNoLineLength && p_.length_left_out)
       continue;  // the length was said to be wrong already
     const ExplainedCode explained = explain_code(pass, code);
     add(explained.diagnostic);
     if (explained.blamed_entry >= 0) {
-      length_left_out_ = length_left_out_ || is_length_entry(pass, explained.blamed_entry);
+      p_.length_left_out = p_.length_left_out || is_length_entry(pass, explained.blamed_entry);
       leave_out_entry(pass, explained.blamed_entry, line_text, run_text);
       left_out = true;
     } else if (explained.blamed_field) {
@@ -152,55 +186,64 @@ void Checker::final_codes(const Pass& pass) {
     const std::int32_t number = code.state.error_code;
     const bool at_the_end =
         code.compiling == SourceText::kNone || number == compiler::kErrorKilometricReference;
-    if (!at_the_end || stand_in_)
+    if (!at_the_end || p_.stand_in)
       continue;
     add(explain_code(pass, code).diagnostic);
   }
 }
 
-void Checker::stand_in_for_the_line() {
-  stand_in_ = true;
-  Diagnostic note = at_text_start(line_, SourceText::kRun);
+void Checker::stand_in_for_the_line(Pass& line) {
+  p_.stand_in = true;
+  Diagnostic note = at_text_start(line, SourceText::kRun);
   note.severity = Severity::kNote;
   note.id = std::string(warning_id::kRunCheckedWithoutTrack);
   note.message =
       "il testo della linea non dà un binario: il testo della corsa è controllato su un binario "
       "di 1000000 m senza cartelli, senza le prove di posizione né la passata finale";
   add(std::move(note));
-  line_.line_text = std::string(kStandInLine);
-  run_line_pass(line_, scenario_.line_id, scenario_.train_number, 0);
+  line.line_text = std::string(kStandInLine);
+  run_line_pass(line, scenario_.line_id, scenario_.train_number, 0);
 }
 
-// The line text alone, again and again with each entry at fault left out,
-// until it compiles without a stop.
-void Checker::check_line() {
+std::shared_ptr<CheckedLineHalf> Checker::check_line() {
+  auto half = std::make_shared<CheckedLineHalf>();
+  half->line_text = scenario_.line_text;
+  half->line_id = scenario_.line_id;
+  half->train_number = scenario_.train_number;
+  half->write_line_data = scenario_.write_line_data;
+  half->most_diagnostics = most_diagnostics_;
+  Pass& line = half->line;
+  line.line_text = scenario_.line_text;
   bool finished = false;
-  for (; passes_ < kMostPasses && !too_many(); ++passes_) {
-    run_line_pass(line_, scenario_.line_id, scenario_.train_number, scenario_.write_line_data);
+  for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
+    run_line_pass(line, scenario_.line_id, scenario_.train_number, scenario_.write_line_data);
     std::vector<Diagnostic> reading;
-    add_reading_warnings(line_, reading);
+    add_reading_warnings(line, reading);
     add_all(std::move(reading));
-    if (!compile_codes(line_, SourceText::kLine)) {
+    if (!compile_codes(line, SourceText::kLine)) {
       finished = true;
       break;
     }
   }
-  stopped_ = stopped_ || !finished;
-  if (line_.outcome == finish::Outcome::kNoTrack) {
+  p_.stopped = p_.stopped || !finished;
+  if (line.outcome == finish::Outcome::kNoTrack) {
     // Moved, not copied: the trace of a long text is most of what the check
     // holds.
-    trackless_line_ = std::move(line_);
-    line_ = Pass{};
-    line_.run_text = trackless_line_->run_text;
-    stand_in_for_the_line();
+    half->trackless_line = std::move(line);
+    line = Pass{};
+    stand_in_for_the_line(line);
   }
+  // The run passes never read the line's plan: a kept half holds none.
+  line.records.plan.reset();
+  half->progress = std::move(p_);
+  return half;
 }
 
-// Then the run text over the line, the same way, and the finishing pass.
-void Checker::check_run() {
+CheckOutcome Checker::check_run(const CheckedLineHalf& half, Pass& line) {
+  run_.run_text = scenario_.run_text;
   bool finished = false;
-  for (; passes_ < kMostPasses && !too_many(); ++passes_) {
-    run_run_pass(run_, line_);
+  for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
+    run_run_pass(run_, line);
     std::vector<Diagnostic> reading;
     add_reading_warnings(run_, reading);
     for (Diagnostic& diagnostic : reading) {
@@ -211,44 +254,41 @@ void Checker::check_run() {
       continue;
     final_codes(run_);
     finished = true;
-    if (!trackless_line_) {
-      add_warnings(run_, false, found_);
-      add_unread_rows(run_, found_, covered_);
-      add_meaning_warnings(run_, found_);
-      break;
-    }
-    // Each text's warnings from the pass that read it.
-    std::vector<Diagnostic> line_warnings;
-    add_warnings(*trackless_line_, true, line_warnings);
-    add_unread_rows(*trackless_line_, line_warnings, covered_);
-    std::vector<Diagnostic> run_warnings;
-    add_warnings(run_, true, run_warnings);
-    add_unread_rows(run_, run_warnings, covered_);
-    add_meaning_warnings(run_, run_warnings);
-    for (auto* warnings : {&line_warnings, &run_warnings}) {
-      const SourceText text = warnings == &line_warnings ? SourceText::kLine : SourceText::kRun;
-      for (Diagnostic& diagnostic : *warnings) {
-        if (diagnostic.text == text)
-          add(std::move(diagnostic));
-      }
-    }
+    run_warnings(half);
     break;
   }
-  stopped_ = stopped_ || !finished;
-}
-
-CheckOutcome Checker::check() {
-  run_.run_text = scenario_.run_text;
-  check_line();
-  line_.run_text = run_.run_text;
-  check_run();
+  p_.stopped = p_.stopped || !finished;
   // The encoding is the texts' own, whatever they compile to.
   Pass original;
   original.line_text = scenario_.line_text;
   original.run_text = scenario_.run_text;
-  add_encoding_warning(original, SourceText::kLine, scenario_.line_text, found_);
-  add_encoding_warning(original, SourceText::kRun, scenario_.run_text, found_);
+  add_encoding_warning(original, SourceText::kLine, scenario_.line_text, p_.found);
+  add_encoding_warning(original, SourceText::kRun, scenario_.run_text, p_.found);
   return outcome();
+}
+
+void Checker::run_warnings(const CheckedLineHalf& half) {
+  if (!half.trackless_line) {
+    add_warnings(run_, false, p_.found);
+    add_unread_rows(run_, p_.found, covered_);
+    add_meaning_warnings(run_, p_.found);
+    return;
+  }
+  // Each text's warnings from the pass that read it.
+  std::vector<Diagnostic> line_warnings;
+  add_warnings(*half.trackless_line, true, line_warnings);
+  add_unread_rows(*half.trackless_line, line_warnings, covered_);
+  std::vector<Diagnostic> run_warnings;
+  add_warnings(run_, true, run_warnings);
+  add_unread_rows(run_, run_warnings, covered_);
+  add_meaning_warnings(run_, run_warnings);
+  for (auto* warnings : {&line_warnings, &run_warnings}) {
+    const SourceText text = warnings == &line_warnings ? SourceText::kLine : SourceText::kRun;
+    for (Diagnostic& diagnostic : *warnings) {
+      if (diagnostic.text == text)
+        add(std::move(diagnostic));
+    }
+  }
 }
 
 CheckOutcome Checker::outcome() {
@@ -265,7 +305,7 @@ CheckOutcome Checker::outcome() {
     const auto index = static_cast<std::size_t>(line_number - 1);
     return index < lines.size() ? std::string(lines[index]) : std::string();
   };
-  for (Diagnostic& diagnostic : found_) {
+  for (Diagnostic& diagnostic : p_.found) {
     for (RelatedPlace& place : diagnostic.related) {
       if (place.text != SourceText::kNone && place.line > 0)
         place.source_line = source_line(place.text, place.line);
@@ -274,14 +314,14 @@ CheckOutcome Checker::outcome() {
       continue;
     diagnostic.source_line = source_line(diagnostic.text, diagnostic.line);
   }
-  apply_severity_policy(found_, covered_);
+  apply_severity_policy(p_.found, covered_);
   // Errors before warnings and notes at the same place.
-  std::stable_sort(found_.begin(), found_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+  std::stable_sort(p_.found.begin(), p_.found.end(), [](const Diagnostic& a, const Diagnostic& b) {
     return std::make_tuple(text_order(a.text), a.line, a.column, a.severity) <
            std::make_tuple(text_order(b.text), b.line, b.column, b.severity);
   });
   CheckOutcome result;
-  for (const Diagnostic& diagnostic : found_) {
+  for (const Diagnostic& diagnostic : p_.found) {
     switch (diagnostic.severity) {
       case Severity::kError:
         ++result.found.errors;
@@ -295,21 +335,51 @@ CheckOutcome Checker::outcome() {
         break;
     }
   }
-  result.stopped = stopped_;
+  result.stopped = p_.stopped;
   result.most_diagnostics = most_diagnostics_;
-  result.folded = fold_repeated(found_);
-  if (found_.size() > most_diagnostics_) {
-    result.left_out = found_.size() - most_diagnostics_;
-    found_.resize(most_diagnostics_);
+  result.folded = fold_repeated(p_.found);
+  if (p_.found.size() > most_diagnostics_) {
+    result.left_out = p_.found.size() - most_diagnostics_;
+    p_.found.resize(most_diagnostics_);
   }
-  result.diagnostics = std::move(found_);
+  result.diagnostics = std::move(p_.found);
   return result;
+}
+
+// The line half, made anew.
+std::shared_ptr<CheckedLineHalf> check_line_half(const CheckedScenario& scenario,
+                                                 std::size_t most_diagnostics) {
+  return Checker(scenario, most_diagnostics, CheckProgress{}).check_line();
+}
+
+// The run half over `half`, from a copy of what the line half found, its
+// passes borrowing `line`: the half's last pass or a copy of it.
+CheckOutcome check_run_half(const CheckedScenario& scenario, const CheckedLineHalf& half,
+                            Pass& line) {
+  return Checker(scenario, half.most_diagnostics, half.progress).check_run(half, line);
 }
 
 }  // namespace
 
 CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics) {
-  return Checker(scenario, most_diagnostics).check();
+  // Checked once: the run passes borrow the line half's own last pass.
+  const std::shared_ptr<CheckedLineHalf> half = check_line_half(scenario, most_diagnostics);
+  return check_run_half(scenario, *half, half->line);
+}
+
+CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics,
+                            LineHalfCache& cache) {
+  cache.reused_ = cache.half_ && cache.half_->made_for(scenario, most_diagnostics);
+  if (!cache.reused_) {
+    // The old half let go before the new one is made: a long line's passes
+    // are not held twice.
+    cache.half_.reset();
+    cache.half_ = check_line_half(scenario, most_diagnostics);
+  }
+  // The kept half is only read: the run passes borrow a copy of its last
+  // pass.
+  Pass line = cache.half_->line;
+  return check_run_half(scenario, *cache.half_, line);
 }
 
 std::optional<Diagnostic> explain_recorded_code(const CheckedScenario& scenario) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct DiagnosticCounts {
   std::size_t tool_errors = 0;  // of the errors, those without a code (severity_policy.h)
   std::size_t warnings = 0;
   std::size_t notes = 0;
+
+  bool operator==(const DiagnosticCounts&) const = default;
 };
 
 struct CheckOutcome {
@@ -46,6 +49,8 @@ struct CheckOutcome {
   // The check stopped once it had found more than it was asked for: the
   // texts may hold more than were found.
   bool stopped = false;
+
+  bool operator==(const CheckOutcome&) const = default;
 };
 
 // Every error the compile would record, each with its place, including
@@ -55,6 +60,34 @@ struct CheckOutcome {
 // does, in memory; writes nothing. Gives at most `most_diagnostics` of
 // them, the first in text order, and counts the rest.
 CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics);
+
+struct CheckedLineHalf;
+
+// The line half of the last check made through it, kept for the next: the
+// line text checked alone (every pass with an entry at fault left out, the
+// diagnostics found in it, the last pass the run text is compiled over).
+// That half depends on the line text, the identity, the write-line-data
+// flag and the most diagnostics asked for, and on nothing of the run text:
+// a check of the same with another run text reuses it and compiles only
+// the run half, giving what a check from nothing gives.
+class LineHalfCache {
+ public:
+  // Whether the last check through the cache reused its line half.
+  bool reused() const { return reused_; }
+
+ private:
+  friend CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics,
+                                     LineHalfCache& cache);
+  // Never changed once made: a check that reuses it only reads it.
+  std::shared_ptr<const CheckedLineHalf> half_;
+  bool reused_ = false;
+};
+
+// The same check, through `cache`: its line half reused when it was made
+// for the same line text, identity, flag and most diagnostics, else made
+// anew and kept there.
+CheckOutcome check_scenario(const CheckedScenario& scenario, std::size_t most_diagnostics,
+                            LineHalfCache& cache);
 
 // The diagnostic of the code that compiling and finishing these texts
 // records last (the one the compile state keeps), for the installer's

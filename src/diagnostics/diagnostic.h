@@ -30,6 +30,8 @@ struct RelatedPlace {
   int end_column = 0;
   std::string source_line;  // the whole line, Windows-1252 bytes
   std::string message;      // Italian, UTF-8
+
+  bool operator==(const RelatedPlace&) const = default;
 };
 
 // One replacement in a text: the range from (line, column) to (end_line,
@@ -41,6 +43,8 @@ struct TextEdit {
   int end_line = 0;
   int end_column = 0;
   std::string new_text;  // Windows-1252 bytes, as the text holds them
+
+  bool operator==(const TextEdit&) const = default;
 };
 
 // A mending a tool can apply without reading the message: its edits, in
@@ -48,6 +52,8 @@ struct TextEdit {
 struct Fix {
   std::string title;  // Italian, UTF-8: what applying it does
   std::vector<TextEdit> edits;
+
+  bool operator==(const Fix&) const = default;
 };
 
 // One finding about an author's texts, at a place of one of them.
@@ -68,6 +74,8 @@ struct Diagnostic {
   std::optional<std::string> suggestion;
   std::vector<RelatedPlace> related;
   std::vector<Fix> fixes;
+
+  bool operator==(const Diagnostic&) const = default;
 };
 
 }  // namespace scenario::diagnostics

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "diagnostics/check_test_cases.h"
 #include "diagnostics/checker.h"
 #include "diagnostics/italian_numbers.h"
 #include "diagnostics/keyword_suggestion.h"
@@ -25,11 +26,9 @@ TEST(KeywordSuggestion, ATypoAwayAndNoFurther) {
 
 // The installer tells the code it records last in the author's terms.
 TEST(ExplainRecordedCode, TellsTheLastCodeTheCompileRecords) {
-  const std::string line =
-      "[generale]\r\nlunghezza percorso, 10000\r\n[curve]\r\n"
-      "cartello_indicatore, 2000, (A)\r\ncartello_indicatore, 2000, (B)\r\n";
-  const std::string run = "[generale]\r\nvelocita, 0, 100\r\n";
-  const std::optional<Diagnostic> explained = explain_recorded_code({line, run, "L", "1"});
+  const check_cases::TextPair texts = check_cases::sign_boards_on_one_cell();
+  const std::string& run = texts.run;
+  const std::optional<Diagnostic> explained = explain_recorded_code({texts.line, run, "L", "1"});
   ASSERT_TRUE(explained.has_value());
   EXPECT_EQ(explained->code, 6);
   EXPECT_EQ(explained->text, records::SourceText::kLine);

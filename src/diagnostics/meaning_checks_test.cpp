@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "diagnostics/check_test_cases.h"
 #include "diagnostics/checker.h"
 #include "diagnostics/least_running_time.h"
 #include "diagnostics/run_timeline.h"
@@ -83,12 +84,8 @@ TEST(LeastRunningTime, TakesTheLowestLimitOfEachCell) {
 // The tools refuse a text for a row it loses even when the row is not among
 // the hundred diagnostics shown.
 TEST(SeverityPolicy, AToolErrorBeyondThoseShownStillCounts) {
-  std::string line = "[generale]\r\nlunghezza percorso, 10000\r\n[curve]\r\n";
-  for (int i = 0; i < 120; ++i)
-    line += "nota" + std::to_string(i) + "\r\n";
-  line += "pendnza, 9500, 12\r\n[fine]\r\n";
-  const CheckOutcome outcome = check_scenario(
-      {line, "[generale]\r\nvelocita, 0, 100\r\naderenza, 0, 90\r\n[fine]\r\n", "L", "1"}, 100);
+  const check_cases::TextPair texts = check_cases::more_than_a_hundred_unread_rows();
+  const CheckOutcome outcome = check_scenario({texts.line, texts.run, "L", "1"}, 100);
   EXPECT_GT(outcome.left_out, 0u);
   EXPECT_TRUE(std::none_of(outcome.diagnostics.begin(), outcome.diagnostics.end(), is_tool_error));
   EXPECT_EQ(tool_error_count(outcome), 1u);

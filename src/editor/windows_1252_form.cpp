@@ -22,6 +22,8 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
     std::string reason;
     if (!sequence) {
       reason = "sequenza UTF-8 non valida";
+    } else if (sequence->code_point < 0x80) {
+      form.bytes += character;  // ASCII, the same byte in both
     } else {
       try {
         form.bytes += text::utf8_to_cp1252(character);

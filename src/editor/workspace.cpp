@@ -47,6 +47,7 @@ Workspace::Workspace(PartnerReader read_partner, FolderLister list_folder)
     : read_partner_(std::move(read_partner)), list_folder_(std::move(list_folder)) {}
 
 void Workspace::open(const std::string& path, std::string content, int version) {
+  forms_[path] = windows_1252_form(content, records::SourceText::kNone);
   open_[path] = OpenText{path, std::move(content), version};
 }
 
@@ -61,6 +62,7 @@ bool Workspace::change(const std::string& path, const std::vector<TextChange>& c
       return false;
     content.replace(change.begin, change.end - change.begin, change.replacement);
   }
+  forms_[path] = windows_1252_form(content, records::SourceText::kNone);
   it->second.content = std::move(content);
   it->second.version = version;
   return true;
@@ -68,6 +70,7 @@ bool Workspace::change(const std::string& path, const std::vector<TextChange>& c
 
 void Workspace::close(const std::string& path) {
   open_.erase(path);
+  forms_.erase(path);
   // The checks it was part of go too: a text of many megabytes is not kept.
   std::erase_if(checks_, [&](const auto& check) {
     return check.first.first == path || check.first.second == path;
@@ -145,8 +148,8 @@ std::vector<std::string> Workspace::affected_by(const std::string& path) const {
 }
 
 std::optional<std::string> Workspace::compiled_bytes(const std::string& path) const {
-  if (const OpenText* text = find(path))
-    return windows_1252_form(text->content, records::SourceText::kNone).bytes;
+  if (find(path) != nullptr)
+    return forms_.at(path).bytes;
   return read_partner_(path);
 }
 
@@ -166,7 +169,7 @@ const diagnostics::CheckOutcome& Workspace::check(const Scenario& scenario,
     cached.line_id = line_id;
     cached.train_number = train;
     cached.outcome = diagnostics::check_scenario({line_bytes, run_bytes, line_id, train},
-                                                 authoring::kMostDiagnostics);
+                                                 authoring::kMostDiagnostics, cached.line_half);
   }
   return cached.outcome;
 }
@@ -221,8 +224,10 @@ std::vector<diagnostics::Diagnostic> Workspace::diagnostics_of(const std::string
       found.push_back(std::move(at_start));
     }
   }
-  for (diagnostics::Diagnostic& fault : windows_1252_form(text->content, own).unrepresentable)
-    found.push_back(std::move(fault));
+  for (const diagnostics::Diagnostic& fault : forms_.at(path).unrepresentable) {
+    found.push_back(fault);
+    found.back().text = own;
+  }
   return found;
 }
 

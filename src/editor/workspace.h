@@ -11,6 +11,7 @@
 #include "diagnostics/diagnostic.h"
 #include "diagnostics/pass.h"
 #include "editor/text_names.h"
+#include "editor/windows_1252_form.h"
 
 namespace scenario::editor {
 
@@ -102,6 +103,8 @@ class Workspace {
     std::string line_id;
     std::string train_number;
     diagnostics::CheckOutcome outcome;
+    // The line half of that check, reused when only the run text changed.
+    diagnostics::LineHalfCache line_half;
   };
   const diagnostics::CheckOutcome& check(const Scenario& scenario, const std::string& line_bytes,
                                          const std::string& run_bytes);
@@ -111,7 +114,12 @@ class Workspace {
   PartnerReader read_partner_;
   FolderLister list_folder_;
   std::map<std::string, OpenText> open_;
-  // The last check of each pair of texts (line path, run path).
+  // The form each open text is compiled in, made once for each of its
+  // versions: a change publishes the diagnostics of two texts, each of
+  // which reads both.
+  std::map<std::string, Windows1252Form> forms_;
+  // The last check of each pair of texts (line path, run path), with its
+  // line half for the next check after an edit of the run text alone.
   std::map<std::pair<std::string, std::string>, CachedCheck> checks_;
 };
 
