@@ -9,11 +9,17 @@
 
 namespace scenario::records {
 
+// Fewer blocks than this are made on the calling thread.
+inline constexpr std::size_t kFewestBlocksForAThread = 32;
+
 // Blocks 0 to count - 1 made in order on a thread of their own, each handed
 // on in order on the calling thread as soon as it is made: making the next
 // blocks overlaps handing on the ones before (computing the plan overlaps
 // writing it). `slots` blocks at most are made and not yet handed on; a
 // slot is made again only once its block has been handed on.
+//
+// Fewer than kFewestBlocksForAThread blocks are made and handed on in turn
+// on the calling thread, through the first slot.
 //
 // `make(block, index)` fills a slot and must not throw; `take(block, index)`
 // may: the making then stops, the thread is joined and the exception goes on
@@ -22,6 +28,15 @@ template <typename Block, typename Make, typename Take>
 void make_and_take_in_order(std::size_t count, std::vector<Block>& slots, Make make, Take take) {
   if (count == 0)
     return;
+  // Starting a thread costs about as much as making a dozen blocks of the
+  // plan: a short run of blocks is made and handed on in turn, here.
+  if (count < kFewestBlocksForAThread) {
+    for (std::size_t index = 0; index < count; ++index) {
+      make(slots[0], index);
+      take(static_cast<const Block&>(slots[0]), index);
+    }
+    return;
+  }
   const std::size_t slot_count = slots.size();
   std::mutex mutex;
   std::condition_variable changed;

@@ -22,6 +22,17 @@ TEST(BlockPipeline, HandsEveryBlockOnInOrderThroughFewSlots) {
   ASSERT_EQ(taken.size(), 1000u);
   for (std::size_t i = 0; i < taken.size(); ++i)
     EXPECT_EQ(taken[i], i);
+
+  // A short run, made on the calling thread: the same order.
+  taken.clear();
+  make_and_take_in_order(
+      kFewestBlocksForAThread - 1, slots,
+      [](std::size_t& slot, std::size_t index) { slot = index * 7; },
+      [&](const std::size_t& slot, std::size_t index) {
+        EXPECT_EQ(slot, index * 7);
+        taken.push_back(index);
+      });
+  EXPECT_EQ(taken.size(), kFewestBlocksForAThread - 1);
 }
 
 // A failure while handing on (a full disk) stops the making and reaches
