@@ -66,38 +66,47 @@ class PlanCourse {
       const std::vector<Stretch>& stretches = course_.stretches_;
       if (end > course_.cursor_)
         end = course_.cursor_;
-      while (j_ < end) {
-        while (stretches[stretch_].end <= j_)
+      // The last two metres in locals, not members: a visitor that stores
+      // bytes could otherwise be taken to change them, and each step would
+      // wait for them to be read back from memory.
+      double x0 = x0_, y0 = y0_, x1 = x1_, y1 = y1_;
+      std::int32_t j = j_;
+      while (j < end) {
+        while (stretches[stretch_].end <= j)
           ++stretch_;
         const Stretch& stretch = stretches[stretch_];
         const std::int32_t stop = stretch.end < end ? stretch.end : end;
         if (stretch.curved) {
           const double c = stretch.curvature;
-          for (; j_ < stop; ++j_) {
-            const double dx = x1_ - x0_;
-            const double dy = y1_ - y0_;
-            put(x1_ + (dx + c * dy), y1_ + (dy - c * dx), visit);
+          for (; j < stop; ++j) {
+            const double dx = x1 - x0;
+            const double dy = y1 - y0;
+            x0 = x1;
+            y0 = y1;
+            x1 = x1 + (dx + c * dy);
+            y1 = y1 + (dy - c * dx);
+            visit(j, x1, y1);
           }
         } else {
-          for (; j_ < stop; ++j_) {
-            const double dx = x1_ - x0_;
-            const double dy = y1_ - y0_;
-            put(x1_ + dx, y1_ + dy, visit);
+          for (; j < stop; ++j) {
+            const double dx = x1 - x0;
+            const double dy = y1 - y0;
+            x0 = x1;
+            y0 = y1;
+            x1 = x1 + dx;
+            y1 = y1 + dy;
+            visit(j, x1, y1);
           }
         }
       }
+      x0_ = x0;
+      y0_ = y0;
+      x1_ = x1;
+      y1_ = y1;
+      j_ = j;
     }
 
    private:
-    template <typename Visit>
-    void put(double x, double y, Visit& visit) {
-      visit(j_, x, y);
-      x0_ = x1_;
-      y0_ = y1_;
-      x1_ = x;
-      y1_ = y;
-    }
-
     const PlanCourse& course_;
     std::size_t stretch_ = 0;
     std::int32_t j_ = 2;
