@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "records/block_pipeline.h"
+#include "records/zeroed_memory.h"
 
 namespace scenario::records {
 namespace {
@@ -118,30 +121,41 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
   struct Block {
     std::int32_t first = 0;
     std::size_t bytes = 0;  // of each column
-    // Uninitialised: the walk writes every byte handed on.
-    std::unique_ptr<std::uint8_t[]> x{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
-    std::unique_ptr<std::uint8_t[]> y{new std::uint8_t[kDoubleElement * kMetresPerBlock]};
+    // Both columns' room in one block of 160 KB, whose pages are faulted in
+    // at once rather than on the walk's first store to each.
+    std::unique_ptr<std::uint8_t, decltype(&std::free)> room{
+        static_cast<std::uint8_t*>(allocate_zeroed(2 * kDoubleElement * kMetresPerBlock, 1)),
+        &std::free};
+    std::uint8_t* x() const { return room.get(); }
+    std::uint8_t* y() const { return room.get() + kDoubleElement * kMetresPerBlock; }
   };
   const auto computed = static_cast<std::size_t>(course.cursor() - 2);
   const std::size_t block_count = (computed + kMetresPerBlock - 1) / kMetresPerBlock;
-  std::vector<Block> slots(std::min<std::size_t>(block_count, kBlocksAhead));
+  // One slot when the blocks are made on this thread (block_pipeline.h).
+  std::vector<Block> slots(block_count < kFewestBlocksForAThread
+                               ? std::min<std::size_t>(block_count, 1)
+                               : std::min(block_count, kBlocksAhead));
+  for (const Block& slot : slots) {
+    if (slot.room == nullptr)
+      throw std::bad_alloc();
+  }
   PlanCourse::Walk walk(course);
   make_and_take_in_order(
       block_count, slots,
       [&](Block& block, std::size_t) {
         block.first = walk.metre();
-        std::uint8_t* x_at = block.x.get();
-        std::uint8_t* y_at = block.y.get();
+        std::uint8_t* x_at = block.x();
+        std::uint8_t* y_at = block.y();
         walk.until(block.first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
           x_at = put_double_element(x_at, x);
           y_at = put_double_element(y_at, y);
         });
-        block.bytes = static_cast<std::size_t>(x_at - block.x.get());
+        block.bytes = static_cast<std::size_t>(x_at - block.x());
       },
       [&](const Block& block, std::size_t) {
         const std::size_t at = layout.computed(block.first);
-        out(at, std::span<const std::uint8_t>(block.x.get(), block.bytes));
-        out(layout.column + at, std::span<const std::uint8_t>(block.y.get(), block.bytes));
+        out(at, std::span<const std::uint8_t>(block.x(), block.bytes));
+        out(layout.column + at, std::span<const std::uint8_t>(block.y(), block.bytes));
       });
   put_unset_metres(course, layout.column, out);
   put_unset_metres(course, 2 * layout.column, out);
