@@ -17,7 +17,8 @@ class OutputFile {
   virtual ~OutputFile() = default;
   virtual void write(std::span<const std::uint8_t> bytes) = 0;
   // The bytes at `offset` from the start of the file; the file grows to
-  // hold them, and a gap before them reads as zero bytes.
+  // hold them, and a gap before them reads as zero bytes. May be called
+  // from two threads at once, for places that do not overlap.
   virtual void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
   void write(std::string_view bytes) {
     write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
+#include <stdexcept>
 
 #include "records/cell_file.h"
 #include "records/line_data_file.h"
@@ -175,35 +177,58 @@ TEST(LineDataFile, ACourseIsEncodedMetreByMetreInTheColumnsLayout) {
   EXPECT_EQ(to_hex(unset), to_hex(hex_bytes("0000 0000 0000  0000 0000 0000")));
 }
 
+// Short and long courses (a long one is walked on two threads, a column on
+// each): every byte placed exactly once, the whole the array's own bytes.
 TEST(LineDataFile, ACourseOfManyBlocksGivesTheBytesOfItsArrayEachPlacedOnce) {
-  PlanCourse course(60000);
+  for (const std::int32_t last_metre : {60000, 400000}) {
+    PlanCourse course(last_metre);
+    course.start();
+    course.lay_straight(9000);
+    course.lay_curve(0.002, 20000);
+    course.lay_curve(-0.0005, 20001);
+    course.lay_straight(45000);
+    course.lay_curve(0.001, last_metre - 1);
+    std::mutex placing;
+    std::string placed;
+    std::vector<bool> covered;
+    encode_line_data_file(course, [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+      const std::lock_guard lock(placing);
+      const auto at = static_cast<std::size_t>(offset);
+      if (placed.size() < at + bytes.size()) {
+        placed.resize(at + bytes.size());
+        covered.resize(at + bytes.size());
+      }
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        EXPECT_FALSE(covered[at + i]) << "byte " << at + i << " written twice";
+        covered[at + i] = true;
+        placed[at + i] = static_cast<char>(bytes[i]);
+      }
+    });
+    EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](bool b) { return b; }));
+    const PlanArray array = course.array();
+    const std::string from_array =
+        collect_bytes([&](const ByteConsumer& out) { encode_line_data_file(array, out); });
+    EXPECT_TRUE(placed == from_array) << placed.size() << " bytes against " << from_array.size();
+    EXPECT_EQ(array.kind(last_metre - 2, PlanArray::kY), PlanArray::Kind::kDouble);
+    EXPECT_EQ(array.kind(last_metre - 1, PlanArray::kY), PlanArray::Kind::kUnset);
+  }
+}
+
+// A failure while writing either column (a full disk) reaches the caller,
+// whichever of the two threads meets it.
+TEST(LineDataFile, AFailureWhileWritingALongCourseReachesTheCaller) {
+  PlanCourse course(400000);
   course.start();
-  course.lay_straight(9000);
-  course.lay_curve(0.002, 20000);
-  course.lay_curve(-0.0005, 20001);
-  course.lay_straight(45000);
-  course.lay_curve(0.001, 59999);
-  std::string placed;
-  std::vector<bool> covered;
-  encode_line_data_file(course, [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    const auto at = static_cast<std::size_t>(offset);
-    if (placed.size() < at + bytes.size()) {
-      placed.resize(at + bytes.size());
-      covered.resize(at + bytes.size());
-    }
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      EXPECT_FALSE(covered[at + i]) << "byte " << at + i << " written twice";
-      covered[at + i] = true;
-      placed[at + i] = static_cast<char>(bytes[i]);
-    }
-  });
-  EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](bool b) { return b; }));
-  const PlanArray array = course.array();
-  const std::string from_array =
-      collect_bytes([&](const ByteConsumer& out) { encode_line_data_file(array, out); });
-  EXPECT_TRUE(placed == from_array) << placed.size() << " bytes against " << from_array.size();
-  EXPECT_EQ(array.kind(59998, PlanArray::kY), PlanArray::Kind::kDouble);
-  EXPECT_EQ(array.kind(59999, PlanArray::kY), PlanArray::Kind::kUnset);
+  course.lay_straight(399999);
+  for (const std::uint64_t failing_from : {std::uint64_t{1000}, std::uint64_t{6000000}}) {
+    EXPECT_THROW(
+        encode_line_data_file(course,
+                              [&](std::uint64_t offset, std::span<const std::uint8_t>) {
+                                if (offset >= failing_from && offset < failing_from + 400000)
+                                  throw std::runtime_error("disk full");
+                              }),
+        std::runtime_error);
+  }
 }
 
 }  // namespace

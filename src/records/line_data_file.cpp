@@ -4,11 +4,12 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
-#include "records/block_pipeline.h"
 #include "records/zeroed_memory.h"
 
 namespace scenario::records {
@@ -55,11 +56,13 @@ void encode_column(std::span<const Kind> kinds, std::span<const double> values,
 constexpr std::size_t kDoubleElement = 10;
 // The element of an unset metre: kind code 0 alone.
 constexpr std::size_t kUnsetElement = 2;
-// Metres walked and handed on at a time: two blocks of 80 KB, one per
-// column, which stay in the processor's cache until they are written.
+// Metres walked and handed on at a time: a short plan's blocks (80 KB of
+// elements per column) stay in the processor's cache until they are
+// written; a long plan's, four times larger, take fewer calls to write.
 constexpr std::int32_t kMetresPerBlock = 8192;
-// Blocks computed ahead of the one being written, at most.
-constexpr std::size_t kBlocksAhead = 4;
+constexpr std::int32_t kMetresPerLongBlock = 32768;
+// From this many long blocks on, each column is walked on a thread of its own.
+constexpr std::size_t kFewestBlocksForTwoWalks = 8;
 
 // Where the parts of the two columns of a course's file lie.
 struct CourseLayout {
@@ -110,53 +113,74 @@ void put_unset_metres(const PlanCourse& course, std::uint64_t end_offset,
   }
 }
 
+// Walks the computed metres a block at a time and hands on each block's
+// elements of column x, of column y or of both, each at its place.
+template <bool kX, bool kY, std::int32_t kMetres>
+void put_computed_metres(const PlanCourse& course, const CourseLayout& layout,
+                         const PlacedByteConsumer& out) {
+  constexpr std::size_t kColumns = (kX ? 1 : 0) + (kY ? 1 : 0);
+  constexpr std::size_t kRoom = kDoubleElement * kMetres;
+  // Faulted in at once rather than on the walk's first store to each page.
+  const std::unique_ptr<std::uint8_t, decltype(&std::free)> room(
+      static_cast<std::uint8_t*>(allocate_zeroed(kColumns * kRoom, 1)), &std::free);
+  if (room == nullptr)
+    throw std::bad_alloc();
+  std::uint8_t* const x_room = room.get();
+  std::uint8_t* const y_room = room.get() + (kX ? kRoom : 0);
+  PlanCourse::Walk walk(course);
+  while (walk.metre() < course.cursor()) {
+    const std::int32_t first = walk.metre();
+    // Each element's place from its metre alone: no cursor that the stores
+    // of the elements' bytes could be taken to change.
+    walk.until(first + kMetres, [x_room, y_room, first](std::int32_t metre, double x, double y) {
+      const auto place = kDoubleElement * static_cast<std::size_t>(metre - first);
+      if constexpr (kX)
+        put_double_element(x_room + place, x);
+      if constexpr (kY)
+        put_double_element(y_room + place, y);
+    });
+    const std::size_t bytes = kDoubleElement * static_cast<std::size_t>(walk.metre() - first);
+    const std::size_t at = layout.computed(first);
+    if constexpr (kX)
+      out(at, std::span<const std::uint8_t>(x_room, bytes));
+    if constexpr (kY)
+      out(layout.column + at, std::span<const std::uint8_t>(y_room, bytes));
+  }
+}
+
 }  // namespace
 
 void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out) {
   const CourseLayout layout(course);
   put_first_metres(course, PlanArray::kX, 0, out);
   put_first_metres(course, PlanArray::kY, layout.column, out);
-  // Each block's elements of both columns, computed on a thread of their
-  // own while the blocks before them are written.
-  struct Block {
-    std::int32_t first = 0;
-    std::size_t bytes = 0;  // of each column
-    // Both columns' room in one block of 160 KB, whose pages are faulted in
-    // at once rather than on the walk's first store to each.
-    std::unique_ptr<std::uint8_t, decltype(&std::free)> room{
-        static_cast<std::uint8_t*>(allocate_zeroed(2 * kDoubleElement * kMetresPerBlock, 1)),
-        &std::free};
-    std::uint8_t* x() const { return room.get(); }
-    std::uint8_t* y() const { return room.get() + kDoubleElement * kMetresPerBlock; }
-  };
   const auto computed = static_cast<std::size_t>(course.cursor() - 2);
-  const std::size_t block_count = (computed + kMetresPerBlock - 1) / kMetresPerBlock;
-  // One slot when the blocks are made on this thread (block_pipeline.h).
-  std::vector<Block> slots(block_count < kFewestBlocksForAThread
-                               ? std::min<std::size_t>(block_count, 1)
-                               : std::min(block_count, kBlocksAhead));
-  for (const Block& slot : slots) {
-    if (slot.room == nullptr)
-      throw std::bad_alloc();
+  if (computed < kFewestBlocksForTwoWalks * kMetresPerLongBlock) {
+    put_computed_metres<true, true, kMetresPerBlock>(course, layout, out);
+  } else {
+    // A long plan is walked twice at once, a column on each of two
+    // threads: each column's elements are written from the cache of the
+    // processor that computed them. (Handing blocks of both columns from a
+    // walking thread to a writing one cost as much in moving them between
+    // the processors' caches as the overlap saved.)
+    std::exception_ptr y_failure;
+    std::thread y_walk([&] {
+      try {
+        put_computed_metres<false, true, kMetresPerLongBlock>(course, layout, out);
+      } catch (...) {
+        y_failure = std::current_exception();
+      }
+    });
+    try {
+      put_computed_metres<true, false, kMetresPerLongBlock>(course, layout, out);
+    } catch (...) {
+      y_walk.join();
+      throw;
+    }
+    y_walk.join();
+    if (y_failure)
+      std::rethrow_exception(y_failure);
   }
-  PlanCourse::Walk walk(course);
-  make_and_take_in_order(
-      block_count, slots,
-      [&](Block& block, std::size_t) {
-        block.first = walk.metre();
-        std::uint8_t* x_at = block.x();
-        std::uint8_t* y_at = block.y();
-        walk.until(block.first + kMetresPerBlock, [&](std::int32_t, double x, double y) {
-          x_at = put_double_element(x_at, x);
-          y_at = put_double_element(y_at, y);
-        });
-        block.bytes = static_cast<std::size_t>(x_at - block.x());
-      },
-      [&](const Block& block, std::size_t) {
-        const std::size_t at = layout.computed(block.first);
-        out(at, std::span<const std::uint8_t>(block.x(), block.bytes));
-        out(layout.column + at, std::span<const std::uint8_t>(block.y(), block.bytes));
-      });
   put_unset_metres(course, layout.column, out);
   put_unset_metres(course, 2 * layout.column, out);
 }

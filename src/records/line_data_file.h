@@ -13,10 +13,11 @@ namespace scenario::records {
 void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out);
 
 // The same bytes for the plan a compile laid, computed while they are
-// encoded: the metres are walked a block at a time, and each block's x and
-// y elements go to their places in the two columns, so that no array of the
+// encoded: the metres are walked a block at a time and each block's x and y
+// elements go to their places in the two columns, so that no array of the
 // plan's elements is ever held and what is handed on is still in the
-// processor's cache.
+// processor's cache. A long plan is walked twice at once, each column on a
+// thread of its own: `out` is then called from two threads at once.
 void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out);
 
 }  // namespace scenario::records

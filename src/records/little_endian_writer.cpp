@@ -1,6 +1,7 @@
 #include "records/little_endian_writer.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <cstring>
 #include <stdexcept>
@@ -39,7 +40,9 @@ std::string collect_bytes(const std::function<void(const ByteConsumer&)>& encode
 
 std::string collect_placed_bytes(const std::function<void(const PlacedByteConsumer&)>& encode) {
   std::string bytes;
+  std::mutex placing;  // an encoder may place from two threads at once
   encode([&](std::uint64_t offset, std::span<const std::uint8_t> chunk) {
+    const std::lock_guard lock(placing);
     const auto at = static_cast<std::size_t>(offset);
     if (bytes.size() < at + chunk.size())
       bytes.resize(at + chunk.size());

@@ -28,7 +28,8 @@ std::uint8_t* put_little_endian(std::uint8_t* at, std::uint64_t bits) {
 using ByteConsumer = std::function<void(std::span<const std::uint8_t>)>;
 
 // Receives encoded bytes with their place from the start of the file, in
-// any order; together they cover the file from its first byte to its last.
+// any order, possibly from two threads at once (line_data_file.h); together
+// they cover the file from its first byte to its last.
 using PlacedByteConsumer = std::function<void(std::uint64_t offset, std::span<const std::uint8_t>)>;
 
 // Serialises fields one by one, little-endian, without padding, into a
