@@ -41,7 +41,9 @@ bool write_as_one_act(const std::string& folder, const records::ScenarioRecords&
   const platform::FolderLock lock(folder, platform::kFolderLockWait);
   for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
     platform::remove_leftover_temporaries(*path);
-  std::vector<platform::PendingFile> pending = finish::prepare_binary_files(records, files);
+  // The check holds the other processor: the plan is walked once, here.
+  std::vector<platform::PendingFile> pending =
+      finish::prepare_binary_files(records, files, records::PlanWalks::kOne);
   if (!take_places())
     return false;
   for (platform::PendingFile& file : pending)

@@ -21,8 +21,9 @@ struct BinaryFileWriter {
   std::function<void(platform::OutputFile&)> write;
 };
 
-std::vector<BinaryFileWriter> binary_file_writers(const records::ScenarioRecords& records,
-                                                  const BinaryFiles& files) {
+std::vector<BinaryFileWriter> binary_file_writers(
+    const records::ScenarioRecords& records, const BinaryFiles& files,
+    records::PlanWalks walks = records::PlanWalks::kTwoForALongPlan) {
   const auto in_order = [](const std::function<void(const records::ByteConsumer&)>& encode) {
     return [encode](platform::OutputFile& out) {
       encode([&](std::span<const std::uint8_t> bytes) { out.write(bytes); });
@@ -35,7 +36,8 @@ std::vector<BinaryFileWriter> binary_file_writers(const records::ScenarioRecords
                              *records.plan,
                              [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
                                out.write_at(offset, bytes);
-                             });
+                             },
+                             walks);
                        }});
   }
   writers.push_back({&files.scenario_table, in_order([&](const records::ByteConsumer& out) {
@@ -81,9 +83,10 @@ void write_binary_files(const records::ScenarioRecords& records, const BinaryFil
 }
 
 std::vector<platform::PendingFile> prepare_binary_files(const records::ScenarioRecords& records,
-                                                        const BinaryFiles& files) {
+                                                        const BinaryFiles& files,
+                                                        records::PlanWalks walks) {
   std::vector<platform::PendingFile> pending;
-  for (const BinaryFileWriter& writer : binary_file_writers(records, files))
+  for (const BinaryFileWriter& writer : binary_file_writers(records, files, walks))
     pending.emplace_back(*writer.path, writer.write);
   return pending;
 }

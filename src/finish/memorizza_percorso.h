@@ -7,6 +7,7 @@
 #include "compiler/compile_observer.h"
 #include "compiler/description_texts.h"
 #include "platform/files.h"
+#include "records/line_data_file.h"
 #include "records/scenario_records.h"
 
 namespace scenario::finish {
@@ -68,7 +69,9 @@ void write_binary_files(const records::ScenarioRecords& records, const BinaryFil
 // place: committing them in order replaces them, and those not committed
 // leave their targets as they were. Throws platform::FileError (the
 // temporary files written so far are then removed).
-std::vector<platform::PendingFile> prepare_binary_files(const records::ScenarioRecords& records,
-                                                        const BinaryFiles& files);
+// `walks` as for records::encode_line_data_file.
+std::vector<platform::PendingFile> prepare_binary_files(
+    const records::ScenarioRecords& records, const BinaryFiles& files,
+    records::PlanWalks walks = records::PlanWalks::kTwoForALongPlan);
 
 }  // namespace scenario::finish

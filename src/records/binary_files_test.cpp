@@ -209,6 +209,10 @@ TEST(LineDataFile, ACourseOfManyBlocksGivesTheBytesOfItsArrayEachPlacedOnce) {
     const std::string from_array =
         collect_bytes([&](const ByteConsumer& out) { encode_line_data_file(array, out); });
     EXPECT_TRUE(placed == from_array) << placed.size() << " bytes against " << from_array.size();
+    const std::string walked_once = collect_placed_bytes([&](const PlacedByteConsumer& out) {
+      encode_line_data_file(course, out, PlanWalks::kOne);
+    });
+    EXPECT_TRUE(walked_once == from_array);
     EXPECT_EQ(array.kind(last_metre - 2, PlanArray::kY), PlanArray::Kind::kDouble);
     EXPECT_EQ(array.kind(last_metre - 1, PlanArray::kY), PlanArray::Kind::kUnset);
   }

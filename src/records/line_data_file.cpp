@@ -150,12 +150,13 @@ void put_computed_metres(const PlanCourse& course, const CourseLayout& layout,
 
 }  // namespace
 
-void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out) {
+void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out,
+                           PlanWalks walks) {
   const CourseLayout layout(course);
   put_first_metres(course, PlanArray::kX, 0, out);
   put_first_metres(course, PlanArray::kY, layout.column, out);
   const auto computed = static_cast<std::size_t>(course.cursor() - 2);
-  if (computed < kFewestBlocksForTwoWalks * kMetresPerLongBlock) {
+  if (walks == PlanWalks::kOne || computed < kFewestBlocksForTwoWalks * kMetresPerLongBlock) {
     put_computed_metres<true, true, kMetresPerBlock>(course, layout, out);
   } else {
     // A long plan is walked twice at once, a column on each of two

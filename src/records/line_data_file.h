@@ -18,6 +18,10 @@ void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out);
 // plan's elements is ever held and what is handed on is still in the
 // processor's cache. A long plan is walked twice at once, each column on a
 // thread of its own: `out` is then called from two threads at once.
-void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out);
+// kOne walks a long plan once on the calling thread too, for a caller that
+// keeps the other processor busy itself.
+enum class PlanWalks { kTwoForALongPlan, kOne };
+void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out,
+                           PlanWalks walks = PlanWalks::kTwoForALongPlan);
 
 }  // namespace scenario::records
