@@ -31,7 +31,9 @@ std::vector<BinaryFileWriter> binary_file_writers(
   };
   std::vector<BinaryFileWriter> writers;
   if (records.plan) {
-    writers.push_back({&files.line_data, [&](platform::OutputFile& out) {
+    // The writers outlive this call: what they read is captured as the
+    // caller's records, or by value.
+    writers.push_back({&files.line_data, [&records, walks](platform::OutputFile& out) {
                          records::encode_line_data_file(
                              *records.plan,
                              [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
@@ -40,10 +42,10 @@ std::vector<BinaryFileWriter> binary_file_writers(
                              walks);
                        }});
   }
-  writers.push_back({&files.scenario_table, in_order([&](const records::ByteConsumer& out) {
+  writers.push_back({&files.scenario_table, in_order([&records](const records::ByteConsumer& out) {
                        records::encode_table_file(records.header, out);
                      })});
-  writers.push_back({&files.cell_file, in_order([&](const records::ByteConsumer& out) {
+  writers.push_back({&files.cell_file, in_order([&records](const records::ByteConsumer& out) {
                        records::encode_cell_file(records.cells, out);
                      })});
   return writers;
