@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <thread>
-#include <vector>
 
 #include "records/zeroed_memory.h"
 
