@@ -16,7 +16,7 @@ void PlanCourse::lay(Stretch stretch, std::int64_t end) {
     throw std::logic_error("plan stretch beyond the last metre");
   stretch.end = static_cast<std::int32_t>(end);
   // A stretch that goes on as the one before lengthens it, so that one
-  // course has one form whatever entries laid it.
+  // plan has one form whatever entries laid it (and compares equal).
   if (!stretches_.empty() && stretches_.back().curved == stretch.curved &&
       stretches_.back().curvature == stretch.curvature) {
     stretches_.back().end = stretch.end;

@@ -37,7 +37,6 @@ class PlanCourse {
   bool started() const { return started_; }
   // The first metre not laid yet: metres 2 to cursor - 1 are doubles.
   std::int32_t cursor() const { return cursor_; }
-  const std::vector<Stretch>& stretches() const { return stretches_; }
 
   // Sets metres 0 and 1.
   void start() { started_ = true; }
@@ -118,6 +117,7 @@ class PlanCourse {
   // read the whole plan.
   PlanArray array() const;
 
+  // The same stretches up to the same cursor: the same plan.
   bool operator==(const PlanCourse&) const = default;
 
  private:
