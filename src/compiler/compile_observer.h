@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "records/compile_state.h"
 #include "text/compile_failure.h"
@@ -16,9 +17,10 @@ namespace scenario::compiler {
 // none (the installer's case) each event costs one test of a null pointer.
 class CompileObserver : public text::FieldObserver, public records::RecordObserver {
  public:
-  // The compile turns to the line text, then to the run text; kNone: the
-  // finishing pass.
-  virtual void text_begins(records::SourceText text) = 0;
+  // The compile turns to the line text, then to the run text, whose bytes
+  // (empty when there is none) it reads; kNone: the finishing pass, with no
+  // bytes.
+  virtual void text_begins(records::SourceText text, std::string_view bytes) = 0;
   // The current entry, or in the finishing pass the handling of the cell
   // `for_cell` (a warning point or a slow-section start), placed an occupant
   // of `type` in `cell`.

@@ -43,7 +43,7 @@ LineHalf compile_line_half(records::ScenarioRecords& records, const DescriptionT
     records.header[records::kLineSlot].text = records.line_id;
     records.header[records::kRunSlot].text = records.train_number;
     if (observer != nullptr)
-      observer->text_begins(records::SourceText::kLine);
+      observer->text_begins(records::SourceText::kLine, content_of(texts.line).value_or(""));
     const line::LineHandOver hand_over =
         line::compile_line(records, content_of(texts.line), observer);
     outcome = {!hand_over.hard_stop, hand_over.next_board_slot};
@@ -55,7 +55,7 @@ void compile_run_half(records::ScenarioRecords& records, const DescriptionTexts&
                       const LineHalf& line, CompileObserver* observer) {
   under_the_trap(records, records::SourceText::kRun, observer, [&] {
     if (observer != nullptr)
-      observer->text_begins(records::SourceText::kRun);
+      observer->text_begins(records::SourceText::kRun, content_of(texts.run).value_or(""));
     run::compile_run(records, content_of(texts.run), line.next_board_slot, observer);
   });
 }

@@ -80,10 +80,11 @@ void blank(std::string& text, std::size_t begin, std::size_t end) {
 // Leaves an entry out: its keyword field and the rest of its line, which is
 // what the author wrote as the entry (values taken from the next line are
 // not its own).
-void leave_out_entry(Pass& pass, int index, std::string& line_text, std::string& run_text) {
+template <typename NextText>
+void leave_out_entry(const Pass& pass, int index, NextText& next_text) {
   const TracedEntry& entry = pass.trace.entries[static_cast<std::size_t>(index)];
   const TracedField& keyword = pass.trace.keywords[static_cast<std::size_t>(entry.keyword)].field;
-  std::string& text = entry.text == SourceText::kRun ? run_text : line_text;
+  std::string& text = next_text(entry.text);
   std::size_t end = keyword.span.begin;
   while (end < text.size() && text[end] != '\r' && text[end] != '\n')
     ++end;
@@ -153,8 +154,15 @@ class Checker {
 };
 
 bool Checker::compile_codes(Pass& pass, SourceText text) {
-  std::string line_text = pass.line_text;
-  std::string run_text = pass.run_text;
+  // The texts of the next pass, copied only when something is left out.
+  std::optional<std::string> line_text;
+  std::optional<std::string> run_text;
+  const auto next_text = [&](SourceText which) -> std::string& {
+    std::optional<std::string>& next = which == SourceText::kRun ? run_text : line_text;
+    if (!next)
+      next = std::string(pass.text_of(which));
+    return *next;
+  };
   bool left_out = false;
   for (const TracedCode& code : pass.trace.codes) {
     const std::int32_t number = code.state.error_code;
@@ -168,16 +176,18 @@ bool Checker::compile_codes(Pass& pass, SourceText text) {
     add(explained.diagnostic);
     if (explained.blamed_entry >= 0) {
       p_.length_left_out = p_.length_left_out || is_length_entry(pass, explained.blamed_entry);
-      leave_out_entry(pass, explained.blamed_entry, line_text, run_text);
+      leave_out_entry(pass, explained.blamed_entry, next_text);
       left_out = true;
     } else if (explained.blamed_field) {
-      std::string& blamed = code.compiling == SourceText::kRun ? run_text : line_text;
-      blank(blamed, explained.blamed_field->span.begin, explained.blamed_field->span.end);
+      blank(next_text(code.compiling), explained.blamed_field->span.begin,
+            explained.blamed_field->span.end);
       left_out = true;
     }
   }
-  pass.line_text = std::move(line_text);
-  pass.run_text = std::move(run_text);
+  if (line_text)
+    pass.line_text = std::move(*line_text);
+  if (run_text)
+    pass.run_text = std::move(*run_text);
   return left_out;
 }
 
@@ -201,7 +211,7 @@ void Checker::stand_in_for_the_line(Pass& line) {
       "il testo della linea non dà un binario: il testo della corsa è controllato su un binario "
       "di 1000000 m senza cartelli, senza le prove di posizione né la passata finale";
   add(std::move(note));
-  line.line_text = std::string(kStandInLine);
+  line.line_text = kStandInLine;
   run_line_pass(line, scenario_.line_id, scenario_.train_number, 0);
 }
 

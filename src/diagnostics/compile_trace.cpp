@@ -18,7 +18,17 @@ const TracedPlacement* CompileTrace::occupant_before(std::int64_t cell, int entr
   return before;
 }
 
-void CompileTrace::text_begins(records::SourceText text) {
+void CompileTrace::reads(records::SourceText text, std::shared_ptr<const std::string> bytes) {
+  (text == records::SourceText::kRun ? run_bytes_ : line_bytes_) = std::move(bytes);
+}
+
+void CompileTrace::text_begins(records::SourceText text, std::string_view bytes) {
+  if (text != records::SourceText::kNone) {
+    std::shared_ptr<const std::string>& held =
+        text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
+    if (!held || *held != bytes)
+      held = std::make_shared<const std::string>(bytes);
+  }
   text_ = text;
   keyword_seen_ = false;
   open_entry_ = -1;
@@ -26,7 +36,13 @@ void CompileTrace::text_begins(records::SourceText text) {
 
 void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
   last_field_.span = span;
-  last_field_.raw.assign(raw);
+  // The field stands at the same place in the held bytes, which are the
+  // ones the compile reads. (The compile tells which text it reads before
+  // reading any field: with none held, nothing of the field is kept.)
+  const std::shared_ptr<const std::string>& held = bytes_of(text_);
+  last_field_.raw = held && span.begin + raw.size() <= held->size()
+                        ? std::string_view(*held).substr(span.begin, raw.size())
+                        : std::string_view();
   if (open_entry_ >= 0) {
     entries[static_cast<std::size_t>(open_entry_)].values.push_back(last_field_);
     return;
@@ -75,6 +91,7 @@ CompileTrace::Mark CompileTrace::mark() {
           .placements = placements.size(),
           .codes = codes.size(),
           .run_preamble = run_preamble.size(),
+          .run_bytes = run_bytes_,
           .last_keyword_first_entry = keywords.empty() ? -1 : keywords.back().first_entry,
           .failure = failure,
           .text = text_,
@@ -91,6 +108,7 @@ void CompileTrace::back_to(const Mark& mark) {
   placements.resize(mark.placements);
   codes.resize(mark.codes);
   run_preamble.resize(mark.run_preamble);
+  run_bytes_ = mark.run_bytes;
   failure = mark.failure;
   text_ = mark.text;
   last_field_ = mark.last_field;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,10 +15,11 @@
 
 namespace scenario::diagnostics {
 
-// A field of a text as it was read: its place and its bytes.
+// A field of a text as it was read: its place and its bytes, a view into
+// the text the trace holds (see CompileTrace::reads).
 struct TracedField {
   text::FieldSpan span;
-  std::string raw;
+  std::string_view raw;
 };
 
 // One keyword field: examined (and then the start of `entries` or passed
@@ -83,6 +86,17 @@ class CompileTrace final : public compiler::CompileObserver {
   std::vector<TracedField> line_preamble;
   std::vector<TracedField> run_preamble;
 
+  // The fields the trace keeps are views into the bytes of their text, which
+  // the trace holds as long as it lives: a text of a million metres has a
+  // hundred thousand fields. When the compile turns to a text the trace
+  // does not hold, it holds a copy of it; `reads` lends it the bytes of
+  // `text` compiled next, so that it needs none.
+  void reads(records::SourceText text, std::shared_ptr<const std::string> bytes);
+  // The bytes held of `text`: those its fields point into.
+  const std::shared_ptr<const std::string>& bytes_of(records::SourceText text) const {
+    return text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
+  }
+
   // The placement that put the occupant now in `cell`, if any.
   const TracedPlacement* occupant(std::int64_t cell) const;
   // The placement of `cell` as it stood when entry `entry` began: the
@@ -94,6 +108,7 @@ class CompileTrace final : public compiler::CompileObserver {
   // each pass of the run text over it, rather than copied for each.
   struct Mark {
     std::size_t keywords = 0, entries = 0, placements = 0, codes = 0, run_preamble = 0;
+    std::shared_ptr<const std::string> run_bytes;
     int last_keyword_first_entry = -1;
     std::optional<TracedFailure> failure;
     records::SourceText text = records::SourceText::kNone;
@@ -108,7 +123,7 @@ class CompileTrace final : public compiler::CompileObserver {
   void back_to(const Mark& mark);
 
   // compiler::CompileObserver
-  void text_begins(records::SourceText text) override;
+  void text_begins(records::SourceText text, std::string_view bytes) override;
   void field(const text::FieldSpan& span, std::string_view raw) override;
   void keyword(text::KeywordUse use) override;
   void entry(const text::EntryInfo& kind) override;
@@ -119,6 +134,8 @@ class CompileTrace final : public compiler::CompileObserver {
 
  private:
   records::SourceText text_ = records::SourceText::kNone;
+  std::shared_ptr<const std::string> line_bytes_;
+  std::shared_ptr<const std::string> run_bytes_;
   // Only the fields that keywords and entries keep, and the first ones
   // before the first keyword, are kept: a text of a million fields that are
   // neither costs no memory per field.

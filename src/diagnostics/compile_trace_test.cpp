@@ -19,7 +19,7 @@ namespace {
 std::string field_text(const TracedField& field) {
   return std::to_string(field.span.line) + ":" + std::to_string(field.span.first_column) + "-" +
          std::to_string(field.span.last_column) + "@" + std::to_string(field.span.begin) + "=" +
-         field.raw;
+         std::string(field.raw);
 }
 
 // Everything a trace holds that the check reads, one item a line.
@@ -98,7 +98,7 @@ TEST(CompileTrace, RunPassesOverALentLineTraceWhatAPassOverAFreshLineTraces) {
     }
     give_back_line(again, lent);
     EXPECT_EQ(traced(lent), line_traced);
-    EXPECT_EQ(lent.line_text, pair.line);
+    EXPECT_EQ(lent.line_text.bytes(), pair.line);
   }
 }
 

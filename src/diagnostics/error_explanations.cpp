@@ -460,7 +460,7 @@ void Explainer::value_too_large(const TracedFailure& failure) {
       if (traced.kind.keyword == "velocita" && keyword_field(traced).span.line == failure.line &&
           speed != nullptr) {
         point_at_entry(static_cast<int>(i), "velocità");
-        message_ = "la velocità " + speed->raw +
+        message_ = "la velocità " + std::string(speed->raw) +
                    " km/h non sta nella cella, che tiene da 0 a 1275 km/h in unità di 5 km/h";
         return;
       }
@@ -553,7 +553,7 @@ void Explainer::failure() {
   const std::string what = caught.reason == Reason::kNotANumber
                                ? "atteso un numero (" + field_named(expected) + "), trovato " +
                                      text::quoted_text(failed.raw)
-                               : field_named(expected) + " vale " + failed.raw +
+                               : field_named(expected) + " vale " + std::string(failed.raw) +
                                      ", fuori dai limiti " + field_range(caught.what);
   point_at_last_read();
   message_ = what;

@@ -3,6 +3,15 @@
 #include "text/keyword_match.h"
 
 namespace scenario::diagnostics {
+namespace {
+
+// What the compiler reads: copies of the pass's texts, at the same places.
+compiler::DescriptionTexts description_texts(const Pass& pass) {
+  return {compiler::DescriptionText{"linea", pass.line_text.bytes()},
+          compiler::DescriptionText{"corsa", pass.run_text.bytes()}};
+}
+
+}  // namespace
 
 std::optional<std::int32_t> Pass::line_length() const {
   if (records.cells.empty())
@@ -16,8 +25,9 @@ void run_pass(Pass& pass, std::string_view line_id, std::string_view train_numbe
   pass.records.line_id = line_id;
   pass.records.train_number = train_number;
   pass.trace = CompileTrace{};
-  const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", pass.line_text},
-                                         compiler::DescriptionText{"corsa", pass.run_text}};
+  pass.trace.reads(records::SourceText::kLine, pass.line_text.shared());
+  pass.trace.reads(records::SourceText::kRun, pass.run_text.shared());
+  const compiler::DescriptionTexts texts = description_texts(pass);
   std::int32_t j = write_line_data;
   pass.outcome = finish::compile_and_complete(pass.records, texts, j, &pass.trace);
 }
@@ -47,9 +57,10 @@ void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_
   line.records.train_number = train_number;
   line.records.write_line_data = write_line_data;
   line.trace = CompileTrace{};
+  line.trace.reads(records::SourceText::kLine, line.line_text.shared());
+  line.trace.reads(records::SourceText::kRun, line.run_text.shared());
   line.records.state.observer = &line.trace;
-  const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", line.line_text},
-                                         compiler::DescriptionText{"corsa", line.run_text}};
+  const compiler::DescriptionTexts texts = description_texts(line);
   line.line_half = compiler::compile_line_half(line.records, texts, &line.trace);
   line.records.state.observer = nullptr;
   line.outcome =
@@ -64,7 +75,7 @@ void give_back_line(Pass& pass, Pass& line) {
   line.trace = std::move(pass.trace);
   line.line_text = std::move(pass.line_text);
   pass.trace = CompileTrace{};
-  pass.line_text.clear();
+  pass.line_text = PassText();
 }
 
 void run_run_pass(Pass& pass, Pass& line) {
@@ -81,8 +92,8 @@ void run_run_pass(Pass& pass, Pass& line) {
   pass.records.plan.reset();
   pass.records.state = line.records.state;
   pass.records.state.observer = &pass.trace;
-  const compiler::DescriptionTexts texts{compiler::DescriptionText{"linea", pass.line_text},
-                                         compiler::DescriptionText{"corsa", pass.run_text}};
+  pass.trace.reads(records::SourceText::kRun, pass.run_text.shared());
+  const compiler::DescriptionTexts texts = description_texts(pass);
   if (line.line_half.run_follows)
     compiler::compile_run_half(pass.records, texts, line.line_half, &pass.trace);
   pass.outcome = finish::Outcome::kNoTrack;

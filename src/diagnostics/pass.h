@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,35 @@
 
 namespace scenario::diagnostics {
 
+// A text as a pass compiles it, Windows-1252 bytes: shared, and never
+// changed in place. The fields a trace keeps are views into the text they
+// were read from, which the trace holds, so they stay valid however a pass
+// or its trace is moved or copied. Setting a text gives it new bytes; the
+// trace of an earlier pass keeps the ones it read.
+class PassText {
+ public:
+  PassText() = default;
+  PassText(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
+  PassText(std::string_view bytes) : PassText(std::string(bytes)) {}
+  PassText(const char* bytes) : PassText(std::string(bytes)) {}
+
+  const std::string& bytes() const { return bytes_ ? *bytes_ : kNone; }
+  operator std::string_view() const { return bytes(); }
+  bool empty() const { return bytes().empty(); }
+  std::size_t size() const { return bytes().size(); }
+  // The bytes, for a trace to hold (none while the text is empty).
+  const std::shared_ptr<const std::string>& shared() const { return bytes_; }
+
+ private:
+  static inline const std::string kNone;
+  std::shared_ptr<const std::string> bytes_;
+};
+
 // One compile and finishing pass over two texts, as the installer runs it
 // (write-line-data flag 1), with everything it did traced.
 struct Pass {
-  std::string line_text;  // Windows-1252 bytes, as compiled
-  std::string run_text;
+  PassText line_text;  // as compiled
+  PassText run_text;
   records::ScenarioRecords records;
   CompileTrace trace;
   finish::Outcome outcome = finish::Outcome::kNoTrack;
@@ -26,8 +51,7 @@ struct Pass {
   std::optional<CompileTrace::Mark> borrowed_line;
 
   std::string_view text_of(records::SourceText text) const {
-    return text == records::SourceText::kRun ? std::string_view(run_text)
-                                             : std::string_view(line_text);
+    return text == records::SourceText::kRun ? run_text.bytes() : line_text.bytes();
   }
   // N, or -1 without a track.
   std::int32_t last_cell() const { return static_cast<std::int32_t>(records.cells.size()) - 1; }

@@ -274,7 +274,7 @@ void UnreadRows::run_text_unread() {
       const std::string_view field = text::trimmed(line.substr(0, comma));
       if (nearest_keyword(field, {"[generale]"})) {
         const std::size_t at = begin + first;
-        misspelt = TracedField{span_at(run, at, at + field.size()), std::string(field)};
+        misspelt = TracedField{span_at(run, at, at + field.size()), field};
       }
     }
     begin = end;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct FieldAt {
   std::vector<std::int64_t> cells;
   // All the value fields the row read, in order.
   std::vector<diagnostics::TracedField> values;
+  // The bytes of the text the fields' bytes are views into, held as long as
+  // the field is: it outlives the compile it comes from.
+  std::shared_ptr<const std::string> text_bytes;
 };
 
 // The field of `text` whose columns hold the 1-based `line` and `column`

@@ -186,7 +186,7 @@ std::optional<Workspace::Traced> Workspace::traced(const std::string& path,
   if (!scenario->run_path.empty())
     traced.pass->run_text = compiled_bytes(scenario->run_path).value_or("");
   if (content != nullptr) {
-    std::string& own =
+    diagnostics::PassText& own =
         traced.text == records::SourceText::kLine ? traced.pass->line_text : traced.pass->run_text;
     own = windows_1252_form(*content, records::SourceText::kNone).bytes;
   }
