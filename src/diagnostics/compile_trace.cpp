@@ -1,6 +1,67 @@
 #include "diagnostics/compile_trace.h"
 
+#include <algorithm>
+
 namespace scenario::diagnostics {
+
+TracedEntries::TracedEntries(const TracedEntries& other) {
+  *this = other;
+}
+
+TracedEntries& TracedEntries::operator=(const TracedEntries& other) {
+  if (this == &other)
+    return *this;
+  blocks_.clear();
+  for (const std::vector<TracedField>& block : other.blocks_) {
+    blocks_.emplace_back().reserve(block.capacity());
+    blocks_.back().assign(block.begin(), block.end());
+  }
+  entries_ = other.entries_;
+  places_ = other.places_;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    entries_[i].values = {blocks_[places_[i].block].data() + places_[i].offset,
+                          entries_[i].values.size()};
+  }
+  return *this;
+}
+
+void TracedEntries::add(records::SourceText text, const text::EntryInfo& kind, int keyword) {
+  if (blocks_.empty())
+    blocks_.emplace_back().reserve(kFieldsPerBlock);
+  const Place place{blocks_.size() - 1, blocks_.back().size()};
+  places_.push_back(place);
+  entries_.push_back({text, kind, keyword, {blocks_.back().data() + place.offset, 0}, false});
+}
+
+void TracedEntries::add_value(const TracedField& field) {
+  TracedEntry& last = entries_.back();
+  Place& place = places_.back();
+  if (blocks_.back().size() == blocks_.back().capacity()) {
+    // The last entry's values so far move to the start of a new block.
+    std::vector<TracedField> block;
+    block.reserve(std::max(kFieldsPerBlock, 2 * (last.values.size() + 1)));
+    block.assign(last.values.begin(), last.values.end());
+    blocks_.back().resize(place.offset);
+    blocks_.push_back(std::move(block));
+    place = {blocks_.size() - 1, 0};
+  }
+  blocks_.back().push_back(field);
+  last.values = {blocks_.back().data() + place.offset, last.values.size() + 1};
+}
+
+void TracedEntries::keep_first(std::size_t count) {
+  if (count >= entries_.size())
+    return;
+  if (count == 0) {
+    *this = TracedEntries();
+    return;
+  }
+  const Place last = places_[count - 1];
+  blocks_.resize(last.block + 1);
+  blocks_.back().resize(last.offset + entries_[count - 1].values.size());
+  entries_.resize(count);
+  places_.resize(count);
+}
 
 const TracedPlacement* CompileTrace::occupant(std::int64_t cell) const {
   const auto found = occupants_.find(cell);
@@ -44,7 +105,8 @@ void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
                         ? std::string_view(*held).substr(span.begin, raw.size())
                         : std::string_view();
   if (open_entry_ >= 0) {
-    entries[static_cast<std::size_t>(open_entry_)].values.push_back(last_field_);
+    // The open entry is the last one.
+    entries.add_value(last_field_);
     return;
   }
   auto& preamble = text_ == records::SourceText::kRun ? run_preamble : line_preamble;
@@ -66,20 +128,16 @@ void CompileTrace::keyword(text::KeywordUse use) {
 
 void CompileTrace::entry(const text::EntryInfo& kind) {
   const int index = static_cast<int>(entries.size());
-  TracedEntry traced;
-  traced.text = text_;
-  traced.kind = kind;
-  traced.values.reserve(kind.values.size());
-  traced.keyword = static_cast<int>(keywords.size()) - 1;
-  if (traced.keyword >= 0 && keywords.back().first_entry < 0)
+  const int keyword = static_cast<int>(keywords.size()) - 1;
+  if (keyword >= 0 && keywords.back().first_entry < 0)
     keywords.back().first_entry = index;
-  entries.push_back(std::move(traced));
+  entries.add(text_, kind, keyword);
   open_entry_ = index;
 }
 
 void CompileTrace::entry_end() {
   if (open_entry_ >= 0)
-    entries[static_cast<std::size_t>(open_entry_)].ended = true;
+    entries.set_ended(static_cast<std::size_t>(open_entry_));
   open_entry_ = -1;
 }
 
@@ -104,7 +162,7 @@ void CompileTrace::back_to(const Mark& mark) {
   keywords.resize(mark.keywords);
   if (!keywords.empty())
     keywords.back().first_entry = mark.last_keyword_first_entry;
-  entries.resize(mark.entries);
+  entries.keep_first(mark.entries);
   placements.resize(mark.placements);
   codes.resize(mark.codes);
   run_preamble.resize(mark.run_preamble);

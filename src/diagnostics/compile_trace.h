@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,8 +39,53 @@ struct TracedEntry {
   records::SourceText text = records::SourceText::kNone;
   text::EntryInfo kind;
   int keyword = -1;  // index into CompileTrace::keywords
-  std::vector<TracedField> values;
+  std::span<const TracedField> values;  // held by the trace's TracedEntries
   bool ended = false;  // all its values read and compiled, well or not
+};
+
+// The entries of a trace, read like an array, with the value fields of them
+// all kept in a few large blocks: an entry reads its values one after the
+// other before the next entry begins, so each entry's are a stretch of a
+// block, and a text of ten thousand entries makes no ten thousand small
+// arrays. A block never moves once made, so the entries' values stay where
+// they are while more are read.
+class TracedEntries {
+ public:
+  TracedEntries() = default;
+  TracedEntries(const TracedEntries& other);
+  TracedEntries& operator=(const TracedEntries& other);
+  TracedEntries(TracedEntries&&) noexcept = default;
+  TracedEntries& operator=(TracedEntries&&) noexcept = default;
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const TracedEntry& operator[](std::size_t i) const { return entries_[i]; }
+  const TracedEntry& back() const { return entries_.back(); }
+  const TracedEntry* data() const { return entries_.data(); }
+  std::vector<TracedEntry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<TracedEntry>::const_iterator end() const { return entries_.end(); }
+
+  // A new last entry, with no values yet.
+  void add(records::SourceText text, const text::EntryInfo& kind, int keyword);
+  // A value field read by the last entry.
+  void add_value(const TracedField& field);
+  void set_ended(std::size_t entry) { entries_[entry].ended = true; }
+  // Keeps the first `count` entries and their values only.
+  void keep_first(std::size_t count);
+
+ private:
+  // Where an entry's values start: a block, and a place in it.
+  struct Place {
+    std::size_t block = 0;
+    std::size_t offset = 0;
+  };
+  static constexpr std::size_t kFieldsPerBlock = 2048;
+
+  // A block holds as many fields as it was made for and is never made
+  // larger: its fields keep their addresses.
+  std::vector<std::vector<TracedField>> blocks_;
+  std::vector<TracedEntry> entries_;
+  std::vector<Place> places_;  // of each entry's values
 };
 
 // An occupant placed in a cell, by an entry or by the finishing pass.
@@ -74,7 +120,7 @@ class CompileTrace final : public compiler::CompileObserver {
   // A deque: a text of a million fields read as keywords grows it without
   // moving what it holds to a place twice as large.
   std::deque<TracedKeyword> keywords;
-  std::vector<TracedEntry> entries;
+  TracedEntries entries;
   std::vector<TracedPlacement> placements;
   std::vector<TracedCode> codes;
   std::optional<TracedFailure> failure;

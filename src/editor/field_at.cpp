@@ -26,8 +26,13 @@ std::vector<std::int64_t> cells_placed(const diagnostics::CompileTrace& trace, i
 
 FieldAt keyword_of(const diagnostics::CompileTrace& trace, int index) {
   const diagnostics::TracedEntry& entry = trace.entries[static_cast<std::size_t>(index)];
-  FieldAt field{entry.kind,           -1,           {}, {}, cells_placed(trace, index),
-                entry.values,         trace.bytes_of(entry.text)};
+  FieldAt field{entry.kind,
+                -1,
+                {},
+                {},
+                cells_placed(trace, index),
+                {entry.values.begin(), entry.values.end()},
+                trace.bytes_of(entry.text)};
   if (entry.keyword >= 0) {
     const diagnostics::TracedField& keyword =
         trace.keywords[static_cast<std::size_t>(entry.keyword)].field;
