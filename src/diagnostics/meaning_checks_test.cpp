@@ -70,6 +70,8 @@ TEST(LeastRunningTime, TakesTheLowestLimitOfEachCell) {
   cells[5].value_a = 30;
   cells[7].type = records::kSlowEnd;
   EXPECT_DOUBLE_EQ(least_running_time(cells, 0, 500), 400 * 3.6 / 100 + 100 * 3.6 / 30);
+  // A stretch that starts inside the slow section is still slowed by it.
+  EXPECT_DOUBLE_EQ(least_running_time(cells, 250, 350), 50 * 3.6 / 30 + 50 * 3.6 / 100);
   // A board showing 60 km/h at most in cell 9 (from 400 m on), 50 and 60
   // on its two sides.
   cells[9].type = records::kSpeedIndicator;

@@ -20,6 +20,7 @@ constexpr double kSumSlack = 1e-6;
 void add_timetable_feasibility_warnings(const Pass& pass, std::vector<Diagnostic>& out) {
   const std::vector<TracedStation> stations = traced_stations(pass);
   const std::vector<TimedStation> timeline = run_timeline(stations);
+  const LeastRunningTimes least_times(pass.records.cells);
   for (std::size_t k = 1; k < timeline.size(); ++k) {
     if (timeline[k].step == TimeStep::kBack || timeline[k - 1].step == TimeStep::kBack)
       continue;
@@ -31,8 +32,7 @@ void add_timetable_feasibility_warnings(const Pass& pass, std::vector<Diagnostic
     const std::int64_t dwell = arrival ? 0 : std::max<std::int64_t>(second.dwell, 0);
     const std::int64_t given = timeline[k].time - timeline[k - 1].time;
     const auto needed = static_cast<std::int64_t>(
-        std::ceil(least_running_time(pass.records.cells, first.position, second.position) -
-                  kSumSlack) +
+        std::ceil(least_times.between(first.position, second.position) - kSumSlack) +
         static_cast<double>(dwell));
     if (given >= needed)
       continue;

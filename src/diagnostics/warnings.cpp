@@ -602,6 +602,11 @@ void add_encoding_warning(const Pass& pass, SourceText text, std::string_view by
   std::size_t first = std::string_view::npos;
   std::size_t first_length = 0;
   for (std::size_t i = 0; i < bytes.size();) {
+    // Most bytes are ASCII: one byte, one character.
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const std::optional<text::Utf8Sequence> sequence = text::utf8_sequence(bytes, i);
     if (!sequence)
       return;
@@ -633,7 +638,7 @@ void add_encoding_warning(const Pass& pass, SourceText text, std::string_view by
   // Every character of more than one byte written as its Windows-1252 byte,
   // when the code page holds each of them.
   Fix converted{"converti il testo da UTF-8 a Windows-1252", {}};
-  for (std::size_t i = 0; i < bytes.size();) {
+  for (std::size_t i = first; i < bytes.size();) {
     const std::size_t length = text::utf8_sequence(bytes, i)->length;
     if (length > 1) {
       TracedField character;
