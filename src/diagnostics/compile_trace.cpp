@@ -30,7 +30,7 @@ void TracedEntries::add(records::SourceText text, const text::EntryInfo& kind, i
     blocks_.emplace_back().reserve(kFieldsPerBlock);
   const Place place{blocks_.size() - 1, blocks_.back().size()};
   places_.push_back(place);
-  entries_.push_back({text, kind, keyword, {blocks_.back().data() + place.offset, 0}, false});
+  entries_.push_back({kind, {blocks_.back().data() + place.offset, 0}, keyword, text, false});
 }
 
 void TracedEntries::add_value(const TracedField& field) {
@@ -47,6 +47,11 @@ void TracedEntries::add_value(const TracedField& field) {
   }
   blocks_.back().push_back(field);
   last.values = {blocks_.back().data() + place.offset, last.values.size() + 1};
+}
+
+void TracedEntries::reserve_more(std::size_t count) {
+  entries_.reserve(entries_.size() + count);
+  places_.reserve(places_.size() + count);
 }
 
 void TracedEntries::keep_first(std::size_t count) {
@@ -89,6 +94,13 @@ void CompileTrace::text_begins(records::SourceText text, std::string_view bytes)
         text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
     if (!held || *held != bytes)
       held = std::make_shared<const std::string>(bytes);
+    // An entry a line, about, made room for at once: a text of ten
+    // thousand rows does not move its entries to a place twice as large
+    // again and again. (Bounded: a text of nothing but line ends reserves
+    // no more than that.)
+    constexpr std::size_t kMostEntriesReserved = std::size_t{1} << 16;
+    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    entries.reserve_more(std::min(lines + 1, kMostEntriesReserved));
   }
   text_ = text;
   keyword_seen_ = false;

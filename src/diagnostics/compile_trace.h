@@ -36,10 +36,10 @@ struct TracedKeyword {
 // it read (fewer than its kind has when it stopped or the text ended) and
 // the occupants it placed.
 struct TracedEntry {
-  records::SourceText text = records::SourceText::kNone;
   text::EntryInfo kind;
-  int keyword = -1;  // index into CompileTrace::keywords
   std::span<const TracedField> values;  // held by the trace's TracedEntries
+  int keyword = -1;                     // index into CompileTrace::keywords
+  records::SourceText text = records::SourceText::kNone;
   bool ended = false;  // all its values read and compiled, well or not
 };
 
@@ -72,6 +72,8 @@ class TracedEntries {
   void set_ended(std::size_t entry) { entries_[entry].ended = true; }
   // Keeps the first `count` entries and their values only.
   void keep_first(std::size_t count);
+  // Room for `count` more entries, made at once.
+  void reserve_more(std::size_t count);
 
  private:
   // Where an entry's values start: a block, and a place in it.

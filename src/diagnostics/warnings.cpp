@@ -320,7 +320,7 @@ void Warnings::keyword_fields() {
 void Warnings::empty_numbers() {
   for (const TracedEntry& entry : pass_.trace.entries) {
     for (std::size_t i = 0; i < entry.values.size() && i < entry.kind.values.size(); ++i) {
-      if (entry.kind.values[i].is_text || !trimmed(entry.values[i].raw).empty())
+      if (entry.kind.values[i].is_text || !text::trimmed(entry.values[i].raw).empty())
         continue;
       // The speeds of a board's side, all three empty: no board there.
       const std::string_view name = entry.kind.values[i].name;
@@ -330,7 +330,7 @@ void Warnings::empty_numbers() {
         for (std::size_t k = 0; k < entry.values.size() && k < entry.kind.values.size(); ++k) {
           const text::ValueField& other = entry.kind.values[k];
           if (other.unit == "km/h" && other.name.ends_with(side))
-            side_empty = side_empty && trimmed(entry.values[k].raw).empty();
+            side_empty = side_empty && text::trimmed(entry.values[k].raw).empty();
         }
         if (side_empty)
           continue;
@@ -348,13 +348,17 @@ void Warnings::empty_numbers() {
 
 void Warnings::order_of_gradients_and_curves() {
   const TracedEntry* previous_gradient = nullptr;
+  std::optional<std::int64_t> previous_gradient_position;
   const TracedEntry* previous_curve = nullptr;
+  std::optional<std::int64_t> previous_curve_start;
+  std::optional<std::int64_t> previous_curve_length;
   for (const TracedEntry& entry : pass_.trace.entries) {
     if (!entry.ended || entry.text != SourceText::kLine)
       continue;
     if (entry.kind.keyword == "pendenza") {
-      if (previous_gradient != nullptr && value(entry, 0) && value(*previous_gradient, 0) &&
-          *value(entry, 0) <= *value(*previous_gradient, 0)) {
+      const std::optional<std::int64_t> position = value(entry, 0);
+      if (previous_gradient != nullptr && position && previous_gradient_position &&
+          *position <= *previous_gradient_position) {
         const int previous = static_cast<int>(previous_gradient - pass_.trace.entries.data());
         warn(SourceText::kLine, at_value(entry, 0), warning_id::kGradientOutOfOrder,
              "la pendenza a " + std::to_string(*value(entry, 0)) + " m non segue quella a " +
@@ -368,13 +372,15 @@ void Warnings::order_of_gradients_and_curves() {
                                               " m"));
       }
       previous_gradient = &entry;
+      previous_gradient_position = position;
     }
     if (entry.kind.keyword == "curva") {
-      if (previous_curve != nullptr && value(entry, 0) && value(*previous_curve, 0) &&
-          value(*previous_curve, "lunghezza")) {
-        const std::int64_t start = *value(entry, 0);
-        const std::int64_t previous_start = *value(*previous_curve, 0);
-        const std::int64_t previous_end = previous_start + *value(*previous_curve, "lunghezza");
+      const std::optional<std::int64_t> entry_start = value(entry, 0);
+      if (previous_curve != nullptr && entry_start && previous_curve_start &&
+          previous_curve_length) {
+        const std::int64_t start = *entry_start;
+        const std::int64_t previous_start = *previous_curve_start;
+        const std::int64_t previous_end = previous_start + *previous_curve_length;
         if (start < previous_start) {
           warn(SourceText::kLine, at_value(entry, 0), warning_id::kCurveOutOfOrder,
                "la curva a " + std::to_string(start) + " m viene dopo quella a " +
@@ -398,6 +404,8 @@ void Warnings::order_of_gradients_and_curves() {
         }
       }
       previous_curve = &entry;
+      previous_curve_start = entry_start;
+      previous_curve_length = value(entry, "lunghezza");
     }
   }
 }

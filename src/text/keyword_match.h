@@ -18,10 +18,17 @@ bool contains_any_case(std::string_view field, std::string_view word);
 
 // The field without the spaces and tabs around it, as people read it.
 inline std::string_view trimmed(std::string_view field) {
-  const std::size_t first = field.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return {};
-  return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+  // Two plain loops: every field of a text is trimmed, most of them more
+  // than once, and a search for either of two characters costs a call per
+  // character.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t first = 0;
+  while (first < field.size() && blank(field[first]))
+    ++first;
+  std::size_t end = field.size();
+  while (end > first && blank(field[end - 1]))
+    --end;
+  return field.substr(first, end - first);
 }
 
 }  // namespace scenario::text
