@@ -113,7 +113,8 @@ void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
   // ones the compile reads. (The compile tells which text it reads before
   // reading any field: with none held, nothing of the field is kept.)
   const std::shared_ptr<const std::string>& held = bytes_of(text_);
-  last_field_.raw = held && span.begin + raw.size() <= held->size()
+  last_field_.raw = held && held->compare(std::min<std::size_t>(span.begin, held->size()),
+                                          raw.size(), raw) == 0
                         ? std::string_view(*held).substr(span.begin, raw.size())
                         : std::string_view();
   if (open_entry_ >= 0) {
@@ -135,7 +136,7 @@ void CompileTrace::keyword(text::KeywordUse use) {
       preamble.pop_back();
   }
   keyword_seen_ = true;
-  keywords.push_back({text_, last_field_, use, -1});
+  keywords.push_back({last_field_, -1, text_, use});
 }
 
 void CompileTrace::entry(const text::EntryInfo& kind) {

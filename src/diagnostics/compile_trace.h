@@ -26,10 +26,10 @@ struct TracedField {
 // One keyword field: examined (and then the start of `entries` or passed
 // over) or passed over by the dash rule.
 struct TracedKeyword {
-  records::SourceText text = records::SourceText::kNone;
   TracedField field;
-  text::KeywordUse use = text::KeywordUse::kExamined;
   int first_entry = -1;  // the entry it starts, -1 for none
+  records::SourceText text = records::SourceText::kNone;
+  text::KeywordUse use = text::KeywordUse::kExamined;
 };
 
 // One entry as it was compiled: its kind, its keyword field, the value fields

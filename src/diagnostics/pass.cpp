@@ -35,18 +35,20 @@ void run_pass(Pass& pass, std::string_view line_id, std::string_view train_numbe
 text::FieldSpan span_at(std::string_view text, std::size_t begin, std::size_t end) {
   text::FieldSpan span;
   span.line = 1;
+  std::size_t line_begin = 0;
   for (std::size_t i = 0; i < begin && i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
       ++i;
     if (text[i] == '\r' || text[i] == '\n') {
       ++span.line;
-      span.line_begin = i + 1;
+      line_begin = i + 1;
     }
   }
-  span.begin = begin;
-  span.end = end;
-  span.first_column = static_cast<int>(begin - span.line_begin) + 1;
-  span.last_column = static_cast<int>(end - span.line_begin);
+  span.line_begin = text::text_offset(line_begin);
+  span.begin = text::text_offset(begin);
+  span.end = text::text_offset(end);
+  span.first_column = static_cast<int>(begin - line_begin) + 1;
+  span.last_column = static_cast<int>(end - line_begin);
   return span;
 }
 
@@ -106,7 +108,7 @@ void run_run_pass(Pass& pass, Pass& line) {
 }
 
 std::string_view line_of(std::string_view text, const text::FieldSpan& span) {
-  const std::size_t begin = std::min(span.line_begin, text.size());
+  const std::size_t begin = std::min<std::size_t>(span.line_begin, text.size());
   std::size_t end = begin;
   while (end < text.size() && text[end] != '\r' && text[end] != '\n')
     ++end;

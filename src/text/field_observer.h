@@ -1,10 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
 namespace scenario::text {
+
+// A place in a text, in bytes from its start: 32 bits, so that the places
+// of the hundred thousand fields of a long text take half the room. Texts
+// are far shorter (an author's text is refused beyond 4 MiB); a place past
+// 4 GiB is kept as the last one that fits.
+using TextOffset = std::uint32_t;
+
+inline TextOffset text_offset(std::size_t at) {
+  return at > std::numeric_limits<TextOffset>::max() ? std::numeric_limits<TextOffset>::max()
+                                                      : static_cast<TextOffset>(at);
+}
 
 // Where a field stands in its text: its line and its first and last column
 // (1-based, one column per character of the Windows-1252 text), and its
@@ -14,10 +27,10 @@ struct FieldSpan {
   int line = 0;
   int first_column = 0;
   int last_column = 0;
-  std::size_t begin = 0;
-  std::size_t end = 0;
+  TextOffset begin = 0;
+  TextOffset end = 0;
   // The bytes from the start of the field's line to its line end.
-  std::size_t line_begin = 0;
+  TextOffset line_begin = 0;
 };
 
 // One value field of an entry, as authors know it: the one reference of
@@ -42,7 +55,7 @@ struct EntryInfo {
 };
 
 // How a keyword field was taken.
-enum class KeywordUse {
+enum class KeywordUse : std::uint8_t {
   kExamined,     // tested against the entry kinds (an entry follows, or it is passed over)
   kDashSkipped,  // it holds a "-": passed over by the dash rule
 };

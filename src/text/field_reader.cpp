@@ -32,16 +32,18 @@ void FieldReader::begin_field() {
   while (pos_ < text_.size() && is_blank(text_[pos_]))
     ++pos_;
   field_.line = line_;
-  field_.line_begin = line_begin_;
-  field_.begin = pos_;
+  field_line_begin_ = line_begin_;
+  field_begin_ = pos_;
+  field_.line_begin = text_offset(line_begin_);
+  field_.begin = text_offset(pos_);
 }
 
 void FieldReader::end_field(std::size_t end) {
-  field_.end = end;
-  field_.first_column = static_cast<int>(field_.begin - field_.line_begin) + 1;
-  field_.last_column = static_cast<int>(end - field_.line_begin);
+  field_.end = text_offset(end);
+  field_.first_column = static_cast<int>(field_begin_ - field_line_begin_) + 1;
+  field_.last_column = static_cast<int>(end - field_line_begin_);
   if (observer_ != nullptr)
-    observer_->field(field_, text_.substr(field_.begin, end - field_.begin));
+    observer_->field(field_, text_.substr(field_begin_, end - field_begin_));
 }
 
 std::string FieldReader::read_text() {

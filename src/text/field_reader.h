@@ -72,6 +72,10 @@ class FieldReader {
   int line_ = 1;
   std::size_t line_begin_ = 0;
   FieldSpan field_;
+  // Where the field read last begins, and its line, as places in the text
+  // of any length (field_ keeps them in TextOffset).
+  std::size_t field_begin_ = 0;
+  std::size_t field_line_begin_ = 0;
   FieldObserver* observer_ = nullptr;
 };
 
