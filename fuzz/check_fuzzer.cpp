@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // gives what the check from nothing gave.
   diagnostics::LineHalfCache cache;
   diagnostics::CheckedScenario other = scenario;
-  other.run_text = input.run_text.substr(0, input.run_text.size() / 2);
+  other.run_text = std::string_view(input.run_text).substr(0, input.run_text.size() / 2);
   diagnostics::check_scenario(other, authoring::kMostDiagnostics, cache);
   require(diagnostics::check_scenario(scenario, authoring::kMostDiagnostics, cache) == outcome &&
               cache.reused(),

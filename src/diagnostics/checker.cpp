@@ -36,7 +36,8 @@ struct CheckProgress {
 // What checking the line text alone found, and what it depends on (compared
 // byte for byte: the texts themselves, not a digest of them).
 struct CheckedLineHalf {
-  std::string line_text;
+  // Shared with the passes that compiled it.
+  PassText line_text;
   std::string line_id;
   std::string train_number;
   std::int32_t write_line_data = 1;
@@ -50,7 +51,7 @@ struct CheckedLineHalf {
   CheckProgress progress;
 
   bool made_for(const CheckedScenario& scenario, std::size_t most) const {
-    return line_text == scenario.line_text && line_id == scenario.line_id &&
+    return line_text.bytes() == scenario.line_text && line_id == scenario.line_id &&
            train_number == scenario.train_number && write_line_data == scenario.write_line_data &&
            most_diagnostics == most;
   }
@@ -217,13 +218,13 @@ void Checker::stand_in_for_the_line(Pass& line) {
 
 std::shared_ptr<CheckedLineHalf> Checker::check_line() {
   auto half = std::make_shared<CheckedLineHalf>();
-  half->line_text = scenario_.line_text;
+  half->line_text = scenario_.line_text;  // the one copy the passes share
   half->line_id = scenario_.line_id;
   half->train_number = scenario_.train_number;
   half->write_line_data = scenario_.write_line_data;
   half->most_diagnostics = most_diagnostics_;
   Pass& line = half->line;
-  line.line_text = scenario_.line_text;
+  line.line_text = half->line_text;
   bool finished = false;
   for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
     run_line_pass(line, scenario_.line_id, scenario_.train_number, scenario_.write_line_data);
@@ -250,7 +251,11 @@ std::shared_ptr<CheckedLineHalf> Checker::check_line() {
 }
 
 CheckOutcome Checker::check_run(const CheckedLineHalf& half, Pass& line) {
-  run_.run_text = scenario_.run_text;
+  // The texts as the author wrote them, shared with the first pass.
+  Pass original;
+  original.line_text = half.line_text;
+  original.run_text = scenario_.run_text;
+  run_.run_text = original.run_text;
   bool finished = false;
   for (; p_.passes < kMostPasses && !too_many(); ++p_.passes) {
     run_run_pass(run_, line);
@@ -269,9 +274,6 @@ CheckOutcome Checker::check_run(const CheckedLineHalf& half, Pass& line) {
   }
   p_.stopped = p_.stopped || !finished;
   // The encoding is the texts' own, whatever they compile to.
-  Pass original;
-  original.line_text = scenario_.line_text;
-  original.run_text = scenario_.run_text;
   add_encoding_warning(original, SourceText::kLine, scenario_.line_text, p_.found);
   add_encoding_warning(original, SourceText::kRun, scenario_.run_text, p_.found);
   return outcome();
@@ -302,14 +304,11 @@ void Checker::run_warnings(const CheckedLineHalf& half) {
 }
 
 CheckOutcome Checker::outcome() {
-  // The lines as the author wrote them, not as a pass left them.
-  Pass original;
-  original.line_text = scenario_.line_text;
-  original.run_text = scenario_.run_text;
-  // Each text's lines found once: a text of many diagnostics is walked once,
-  // not once for each of them.
-  const std::vector<std::string_view> line_lines = text::lines_of(original.line_text);
-  const std::vector<std::string_view> run_lines = text::lines_of(original.run_text);
+  // The lines as the author wrote them, not as a pass left them. Each
+  // text's lines found once: a text of many diagnostics is walked once, not
+  // once for each of them.
+  const std::vector<std::string_view> line_lines = text::lines_of(scenario_.line_text);
+  const std::vector<std::string_view> run_lines = text::lines_of(scenario_.run_text);
   const auto source_line = [&](SourceText which, int line_number) {
     const std::vector<std::string_view>& lines = which == SourceText::kRun ? run_lines : line_lines;
     const auto index = static_cast<std::size_t>(line_number - 1);

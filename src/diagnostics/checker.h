@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/description_texts.h"
@@ -11,12 +12,13 @@
 
 namespace scenario::diagnostics {
 
-// The two texts of a scenario and its identity, Windows-1252 bytes.
+// The two texts of a scenario and its identity, Windows-1252 bytes, which
+// the caller keeps while they are checked (the check copies what it keeps).
 struct CheckedScenario {
-  std::string line_text;
-  std::string run_text;
-  std::string line_id;
-  std::string train_number;
+  std::string_view line_text;
+  std::string_view run_text;
+  std::string_view line_id;
+  std::string_view train_number;
   // As the installer compiles (1), or without line data (0), where curves
   // are no entries.
   std::int32_t write_line_data = 1;
