@@ -34,6 +34,7 @@ std::vector<BinaryFileWriter> binary_file_writers(
     // The writers outlive this call: what they read is captured as the
     // caller's records, or by value.
     writers.push_back({&files.line_data, [&records, walks](platform::OutputFile& out) {
+                         out.expect_size(records::line_data_file_size(*records.plan));
                          records::encode_line_data_file(
                              *records.plan,
                              [&](std::uint64_t offset, std::span<const std::uint8_t> bytes) {

@@ -68,6 +68,18 @@ class PosixOutputFile final : public OutputFile {
     }
   }
 
+  void expect_size(std::uint64_t size) override {
+#ifdef __linux__
+    // fallocate, not posix_fallocate: where the file system cannot make
+    // room at once, nothing is done, rather than every byte written twice.
+    // The file's end stays where the writes put it.
+    if (size > 0)
+      (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+#else
+    (void)size;
+#endif
+  }
+
   void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
     const std::uint8_t* data = bytes.data();
     std::size_t left = bytes.size();

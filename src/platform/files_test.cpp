@@ -87,6 +87,19 @@ TEST(ReplaceFile, WritesByPositionInAnyOrder) {
   EXPECT_EQ(read_bytes(path), "ABCDEF");
 }
 
+// Room made ahead for more bytes than are written shows in nothing that
+// reads back: the file holds what was written, no more.
+TEST(ReplaceFile, RoomMadeAheadLeavesOnlyTheBytesWritten) {
+  TempFolder folder;
+  const std::string path = folder.file("roomy.dat");
+  replace_file(path, [](OutputFile& out) {
+    out.expect_size(std::uint64_t{1} << 20);
+    out.write_at(2, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("CD"), 2));
+    out.write_at(0, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("AB"), 2));
+  });
+  EXPECT_EQ(read_bytes(path), "ABCD");
+}
+
 TEST(ReplaceFile, AMissingFolderNamesTheFileAndTheReason) {
   TempFolder folder;
   const std::string path = folder.file("missing/a.dat");

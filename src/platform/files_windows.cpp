@@ -64,6 +64,14 @@ class WindowsOutputFile final : public OutputFile {
     }
   }
 
+  void expect_size(std::uint64_t size) override {
+    // The room for the file's bytes made at once; its end stays where the
+    // writes put it.
+    FILE_ALLOCATION_INFO room{};
+    room.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    (void)SetFileInformationByHandle(handle_, FileAllocationInfo, &room, sizeof room);
+  }
+
   void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
     const std::uint8_t* data = bytes.data();
     std::size_t left = bytes.size();

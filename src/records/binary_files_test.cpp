@@ -175,6 +175,8 @@ TEST(LineDataFile, ACourseIsEncodedMetreByMetreInTheColumnsLayout) {
   const std::string unset = collect_placed_bytes(
       [&](const PlacedByteConsumer& out) { encode_line_data_file(PlanCourse(2), out); });
   EXPECT_EQ(to_hex(unset), to_hex(hex_bytes("0000 0000 0000  0000 0000 0000")));
+  EXPECT_EQ(line_data_file_size(course), expected.size());
+  EXPECT_EQ(line_data_file_size(PlanCourse(2)), unset.size());
 }
 
 // Short and long courses (a long one is walked on two threads, a column on
@@ -209,6 +211,7 @@ TEST(LineDataFile, ACourseOfManyBlocksGivesTheBytesOfItsArrayEachPlacedOnce) {
     const std::string from_array =
         collect_bytes([&](const ByteConsumer& out) { encode_line_data_file(array, out); });
     EXPECT_TRUE(placed == from_array) << placed.size() << " bytes against " << from_array.size();
+    EXPECT_EQ(line_data_file_size(course), from_array.size());
     const std::string walked_once = collect_placed_bytes([&](const PlacedByteConsumer& out) {
       encode_line_data_file(course, out, PlanWalks::kOne);
     });

@@ -154,8 +154,12 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
   put_first_metres(course, PlanArray::kX, 0, out);
   put_first_metres(course, PlanArray::kY, layout.column, out);
   const auto computed = static_cast<std::size_t>(course.cursor() - 2);
-  if (walks == PlanWalks::kOne || computed < kFewestBlocksForTwoWalks * kMetresPerLongBlock) {
+  if (computed < kFewestBlocksForTwoWalks * kMetresPerLongBlock) {
     put_computed_metres<true, true, kMetresPerBlock>(course, layout, out);
+  } else if (walks == PlanWalks::kOne) {
+    // Both columns of a long plan in blocks four times larger: fewer,
+    // longer writes.
+    put_computed_metres<true, true, kMetresPerLongBlock>(course, layout, out);
   } else {
     // A long plan is walked twice at once, a column on each of two
     // threads: each column's elements are written from the cache of the
@@ -182,6 +186,10 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
   }
   put_unset_metres(course, layout.column, out);
   put_unset_metres(course, 2 * layout.column, out);
+}
+
+std::uint64_t line_data_file_size(const PlanCourse& course) {
+  return 2 * static_cast<std::uint64_t>(CourseLayout(course).column);
 }
 
 void encode_line_data_file(const PlanArray& plan, const ByteConsumer& out) {

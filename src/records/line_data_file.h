@@ -24,4 +24,7 @@ enum class PlanWalks { kTwoForALongPlan, kOne };
 void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& out,
                            PlanWalks walks = PlanWalks::kTwoForALongPlan);
 
+// The size in bytes of the line data file of the plan `course` lays.
+std::uint64_t line_data_file_size(const PlanCourse& course);
+
 }  // namespace scenario::records
