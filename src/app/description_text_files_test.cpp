@@ -30,10 +30,10 @@ TEST(TakeDescriptionTexts, ReadsWhatIsThereAndLeavesNeitherTextBehind) {
     ASSERT_EQ(texts.line.has_value(), c.line != nullptr);
     ASSERT_EQ(texts.run.has_value(), c.run != nullptr);
     if (c.line != nullptr) {
-      EXPECT_EQ(texts.line->content, c.line);
+      EXPECT_EQ(texts.line->content.bytes(), c.line);
     }
     if (c.run != nullptr) {
-      EXPECT_EQ(texts.run->content, c.run);
+      EXPECT_EQ(texts.run->content.bytes(), c.run);
     }
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"L_T_note.txt"});
   }

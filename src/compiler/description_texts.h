@@ -3,13 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "text/shared_text.h"
+
 namespace scenario::compiler {
 
-// One description text as the compiler reads it: its bytes (Windows-1252)
-// and a name to call it by in messages (the file it came from).
+// One description text as the compiler reads it: its bytes (Windows-1252),
+// shared by its copies, and a name to call it by in messages (the file it
+// came from).
 struct DescriptionText {
   std::string name;
-  std::string content;
+  text::SharedText content;
 };
 
 // The two texts of one scenario. A text that is not there is "no text",

@@ -14,7 +14,7 @@ namespace {
 std::optional<std::string_view> content_of(const std::optional<DescriptionText>& text) {
   if (!text)
     return std::nullopt;
-  return text->content;
+  return std::string_view(text->content);
 }
 
 // The failure trap around one half: an unexpected failure is recorded as

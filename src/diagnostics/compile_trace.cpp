@@ -92,7 +92,10 @@ void CompileTrace::text_begins(records::SourceText text, std::string_view bytes)
   if (text != records::SourceText::kNone) {
     std::shared_ptr<const std::string>& held =
         text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
-    if (!held || *held != bytes)
+    // Most often the very bytes held (a pass hands the compile its own).
+    const bool holding = held && held->size() == bytes.size() &&
+                         (held->data() == bytes.data() || *held == bytes);
+    if (!holding)
       held = std::make_shared<const std::string>(bytes);
     // An entry a line, about, made room for at once: a text of ten
     // thousand rows does not move its entries to a place twice as large

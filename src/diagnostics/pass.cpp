@@ -5,10 +5,10 @@
 namespace scenario::diagnostics {
 namespace {
 
-// What the compiler reads: copies of the pass's texts, at the same places.
+// What the compiler reads: the pass's own texts, shared.
 compiler::DescriptionTexts description_texts(const Pass& pass) {
-  return {compiler::DescriptionText{"linea", pass.line_text.bytes()},
-          compiler::DescriptionText{"corsa", pass.run_text.bytes()}};
+  return {compiler::DescriptionText{"linea", pass.line_text},
+          compiler::DescriptionText{"corsa", pass.run_text}};
 }
 
 }  // namespace

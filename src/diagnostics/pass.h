@@ -10,32 +10,16 @@
 #include "diagnostics/diagnostic.h"
 #include "finish/memorizza_percorso.h"
 #include "records/scenario_records.h"
+#include "text/shared_text.h"
 
 namespace scenario::diagnostics {
 
-// A text as a pass compiles it, Windows-1252 bytes: shared, and never
-// changed in place. The fields a trace keeps are views into the text they
-// were read from, which the trace holds, so they stay valid however a pass
-// or its trace is moved or copied. Setting a text gives it new bytes; the
-// trace of an earlier pass keeps the ones it read.
-class PassText {
- public:
-  PassText() = default;
-  PassText(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
-  PassText(std::string_view bytes) : PassText(std::string(bytes)) {}
-  PassText(const char* bytes) : PassText(std::string(bytes)) {}
-
-  const std::string& bytes() const { return bytes_ ? *bytes_ : kNone; }
-  operator std::string_view() const { return bytes(); }
-  bool empty() const { return bytes().empty(); }
-  std::size_t size() const { return bytes().size(); }
-  // The bytes, for a trace to hold (none while the text is empty).
-  const std::shared_ptr<const std::string>& shared() const { return bytes_; }
-
- private:
-  static inline const std::string kNone;
-  std::shared_ptr<const std::string> bytes_;
-};
+// A text as a pass compiles it, Windows-1252 bytes. The fields a trace
+// keeps are views into the bytes they were read from, which the trace
+// holds, so they stay valid however a pass or its trace is moved or copied;
+// the trace of an earlier pass keeps the bytes it read when a text is set
+// anew.
+using PassText = text::SharedText;
 
 // One compile and finishing pass over two texts, as the installer runs it
 // (write-line-data flag 1), with everything it did traced.

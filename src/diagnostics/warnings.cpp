@@ -552,7 +552,7 @@ void Warnings::general_section() {
   const bool run_has_keywords =
       std::any_of(pass_.trace.keywords.begin(), pass_.trace.keywords.end(),
                   [](const TracedKeyword& k) { return k.text == SourceText::kRun; });
-  if (!run_has_keywords && !trimmed(pass_.run_text).empty() &&
+  if (!run_has_keywords && !text::trimmed(pass_.run_text.bytes()).empty() &&
       pass_.outcome != finish::Outcome::kNoTrack) {
     Diagnostic diagnostic = at_text_start(pass_, SourceText::kRun);
     diagnostic.severity = Severity::kWarning;
