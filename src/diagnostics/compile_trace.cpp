@@ -69,8 +69,10 @@ void TracedEntries::keep_first(std::size_t count) {
 }
 
 const TracedPlacement* CompileTrace::occupant(std::int64_t cell) const {
-  const auto found = occupants_.find(cell);
-  return found == occupants_.end() ? nullptr : &placements[found->second];
+  if (cell < 0 || static_cast<std::uint64_t>(cell) >= occupants_.size())
+    return nullptr;
+  const std::size_t placement = occupants_[static_cast<std::size_t>(cell)];
+  return placement == kNoOccupant ? nullptr : &placements[placement];
 }
 
 const TracedPlacement* CompileTrace::occupant_before(std::int64_t cell, int entry) const {
@@ -189,24 +191,23 @@ void CompileTrace::back_to(const Mark& mark) {
   keyword_seen_ = mark.keyword_seen;
   open_entry_ = mark.open_entry;
   // Latest first, so that a cell placed twice gets its first occupant back.
-  for (auto undo = replaced_occupants_.rbegin(); undo != replaced_occupants_.rend(); ++undo) {
-    if (undo->second)
-      occupants_[undo->first] = *undo->second;
-    else
-      occupants_.erase(undo->first);
-  }
+  for (auto undo = replaced_occupants_.rbegin(); undo != replaced_occupants_.rend(); ++undo)
+    occupants_[undo->first] = undo->second;
   replaced_occupants_.clear();
   marked_ = false;
 }
 
 void CompileTrace::placed(std::int64_t cell, std::uint8_t type, std::int64_t for_cell) {
-  if (marked_) {
-    const auto before = occupants_.find(cell);
-    replaced_occupants_.emplace_back(cell, before == occupants_.end()
-                                               ? std::nullopt
-                                               : std::optional<std::size_t>(before->second));
+  // An occupant is only ever placed in a cell of the array; a place before
+  // its first cell could not be told of as one.
+  if (cell >= 0) {
+    const auto index = static_cast<std::size_t>(cell);
+    if (index >= occupants_.size())
+      occupants_.resize(std::max(index + 1, 2 * occupants_.size()), kNoOccupant);
+    if (marked_)
+      replaced_occupants_.emplace_back(index, occupants_[index]);
+    occupants_[index] = placements.size();
   }
-  occupants_[cell] = placements.size();
   placements.push_back({cell, type, open_entry_, for_cell});
 }
 

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler/compile_observer.h"
@@ -190,11 +189,14 @@ class CompileTrace final : public compiler::CompileObserver {
   TracedField last_field_;
   bool keyword_seen_ = false;  // in the current text
   int open_entry_ = -1;
-  std::unordered_map<std::int64_t, std::size_t> occupants_;
+  // Each cell's occupant: the index of the placement that put it there, or
+  // kNoOccupant; indexed by cell, as the cells themselves are.
+  static constexpr std::size_t kNoOccupant = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> occupants_;
   // While marked: each cell's occupant before the first placement after
-  // the mark (none: the cell had none), to be put back.
+  // the mark, to be put back.
   bool marked_ = false;
-  std::vector<std::pair<std::int64_t, std::optional<std::size_t>>> replaced_occupants_;
+  std::vector<std::pair<std::size_t, std::size_t>> replaced_occupants_;
 };
 
 }  // namespace scenario::diagnostics

@@ -172,7 +172,7 @@ void UnreadRows::rows_after_general(SourceText text) {
     if (line.first == nullptr)
       continue;
     const TracedKeyword& keyword = *line.first;
-    const std::string field(text::trimmed(keyword.field.raw));
+    const std::string_view field = text::trimmed(keyword.field.raw);
     if (!run && in_general && keyword.use == text::KeywordUse::kExamined &&
         text::is_section_header(field))
       in_general = false;
