@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "authoring/refusal.h"
+#include "text/shared_text.h"
 
 namespace scenario::authoring {
 
@@ -19,8 +20,10 @@ std::optional<TextEncoding> encoding_named(std::string_view name);
 struct AuthorScenario {
   std::string line_path;  // as the author gave it
   std::string run_path;
-  std::string line_text;  // Windows-1252 bytes
-  std::string run_text;
+  // Windows-1252 bytes, shared with the compile and the check rather than
+  // copied for them.
+  text::SharedText line_text;
+  text::SharedText run_text;
   std::string line_id;  // UTF-8, naming the files
   std::string train_number;
   std::string line_id_bytes;  // Windows-1252, for the header table

@@ -70,7 +70,7 @@ TEST(AuthorScenario, ReadsBothTextsInTheirEncodingOrSaysWhereOneFails) {
   const Result<AuthorScenario> cp1252 =
       read_author_scenario(line, run, {"L", "1"}, TextEncoding::kWindows1252);
   ASSERT_TRUE(cp1252.ok());
-  EXPECT_EQ(cp1252.value().line_text, "[generale]\r\nnome, Citt\xC3\xA0\r\n");
+  EXPECT_EQ(cp1252.value().line_text.bytes(), "[generale]\r\nnome, Citt\xC3\xA0\r\n");
   EXPECT_EQ(cp1252.value().line_id_bytes, "L");
 
   const Result<AuthorScenario> utf8 =

@@ -106,8 +106,8 @@ int run_package(std::span<const std::string> args, std::ostream& out, std::ostre
   const PackageBases bases = read_bases();
   package::ScenarioContent content{.line_id = line_id,
                                    .train_number = train,
-                                   .line_text = scenario.line_text,
-                                   .run_text = scenario.run_text,
+                                   .line_text = scenario.line_text.bytes(),
+                                   .run_text = scenario.run_text.bytes(),
                                    .notes = {},
                                    .slow_order = {},
                                    .train_sheet = {}};
