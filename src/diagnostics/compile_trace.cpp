@@ -4,6 +4,22 @@
 
 namespace scenario::diagnostics {
 
+namespace {
+
+// A copy of `blocks`, each block made as large as its original.
+template <typename Item>
+std::vector<std::vector<Item>> copied_blocks(const std::vector<std::vector<Item>>& blocks) {
+  std::vector<std::vector<Item>> copy;
+  copy.reserve(blocks.size());
+  for (const std::vector<Item>& block : blocks) {
+    copy.emplace_back().reserve(block.capacity());
+    copy.back().assign(block.begin(), block.end());
+  }
+  return copy;
+}
+
+}  // namespace
+
 TracedEntries::TracedEntries(const TracedEntries& other) {
   *this = other;
 }
@@ -11,60 +27,58 @@ TracedEntries::TracedEntries(const TracedEntries& other) {
 TracedEntries& TracedEntries::operator=(const TracedEntries& other) {
   if (this == &other)
     return *this;
-  blocks_.clear();
-  for (const std::vector<TracedField>& block : other.blocks_) {
-    blocks_.emplace_back().reserve(block.capacity());
-    blocks_.back().assign(block.begin(), block.end());
-  }
-  entries_ = other.entries_;
+  entry_blocks_ = copied_blocks(other.entry_blocks_);
+  field_blocks_ = copied_blocks(other.field_blocks_);
   places_ = other.places_;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    entries_[i].values = {blocks_[places_[i].block].data() + places_[i].offset,
-                          entries_[i].values.size()};
+  // The copied entries' values point into the copied fields.
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    TracedEntry& entry = entry_blocks_[i / kEntriesPerBlock][i % kEntriesPerBlock];
+    entry.values = {field_blocks_[places_[i].block].data() + places_[i].offset,
+                    entry.values.size()};
   }
   return *this;
 }
 
 void TracedEntries::add(records::SourceText text, const text::EntryInfo& kind, int keyword) {
-  if (blocks_.empty())
-    blocks_.emplace_back().reserve(kFieldsPerBlock);
-  const Place place{blocks_.size() - 1, blocks_.back().size()};
+  if (field_blocks_.empty())
+    field_blocks_.emplace_back().reserve(kFieldsPerBlock);
+  if (entry_blocks_.empty() || entry_blocks_.back().size() == kEntriesPerBlock)
+    entry_blocks_.emplace_back().reserve(kEntriesPerBlock);
+  const Place place{static_cast<std::uint32_t>(field_blocks_.size() - 1),
+                    static_cast<std::uint32_t>(field_blocks_.back().size())};
   places_.push_back(place);
-  entries_.push_back({kind, {blocks_.back().data() + place.offset, 0}, keyword, text, false});
+  entry_blocks_.back().push_back(
+      {kind, {field_blocks_.back().data() + place.offset, 0}, keyword, text, false});
 }
 
 void TracedEntries::add_value(const TracedField& field) {
-  TracedEntry& last = entries_.back();
+  TracedEntry& entry = last();
   Place& place = places_.back();
-  if (blocks_.back().size() == blocks_.back().capacity()) {
+  if (field_blocks_.back().size() == field_blocks_.back().capacity()) {
     // The last entry's values so far move to the start of a new block.
     std::vector<TracedField> block;
-    block.reserve(std::max(kFieldsPerBlock, 2 * (last.values.size() + 1)));
-    block.assign(last.values.begin(), last.values.end());
-    blocks_.back().resize(place.offset);
-    blocks_.push_back(std::move(block));
-    place = {blocks_.size() - 1, 0};
+    block.reserve(std::max(kFieldsPerBlock, 2 * (entry.values.size() + 1)));
+    block.assign(entry.values.begin(), entry.values.end());
+    field_blocks_.back().resize(place.offset);
+    field_blocks_.push_back(std::move(block));
+    place = {static_cast<std::uint32_t>(field_blocks_.size() - 1), 0};
   }
-  blocks_.back().push_back(field);
-  last.values = {blocks_.back().data() + place.offset, last.values.size() + 1};
-}
-
-void TracedEntries::reserve_more(std::size_t count) {
-  entries_.reserve(entries_.size() + count);
-  places_.reserve(places_.size() + count);
+  field_blocks_.back().push_back(field);
+  entry.values = {field_blocks_.back().data() + place.offset, entry.values.size() + 1};
 }
 
 void TracedEntries::keep_first(std::size_t count) {
-  if (count >= entries_.size())
+  if (count >= size())
     return;
   if (count == 0) {
     *this = TracedEntries();
     return;
   }
-  const Place last = places_[count - 1];
-  blocks_.resize(last.block + 1);
-  blocks_.back().resize(last.offset + entries_[count - 1].values.size());
-  entries_.resize(count);
+  const Place last_place = places_[count - 1];
+  field_blocks_.resize(last_place.block + 1);
+  field_blocks_.back().resize(last_place.offset + (*this)[count - 1].values.size());
+  entry_blocks_.resize((count + kEntriesPerBlock - 1) / kEntriesPerBlock);
+  entry_blocks_.back().resize(count - (entry_blocks_.size() - 1) * kEntriesPerBlock);
   places_.resize(count);
 }
 
@@ -99,13 +113,6 @@ void CompileTrace::text_begins(records::SourceText text, std::string_view bytes)
                          (held->data() == bytes.data() || *held == bytes);
     if (!holding)
       held = std::make_shared<const std::string>(bytes);
-    // An entry a line, about, made room for at once: a text of ten
-    // thousand rows does not move its entries to a place twice as large
-    // again and again. (Bounded: a text of nothing but line ends reserves
-    // no more than that.)
-    constexpr std::size_t kMostEntriesReserved = std::size_t{1} << 16;
-    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    entries.reserve_more(std::min(lines + 1, kMostEntriesReserved));
   }
   text_ = text;
   keyword_seen_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,50 +43,82 @@ struct TracedEntry {
   bool ended = false;  // all its values read and compiled, well or not
 };
 
-// The entries of a trace, read like an array, with the value fields of them
-// all kept in a few large blocks: an entry reads its values one after the
-// other before the next entry begins, so each entry's are a stretch of a
-// block, and a text of ten thousand entries makes no ten thousand small
-// arrays. A block never moves once made, so the entries' values stay where
-// they are while more are read.
+// The entries of a trace, read like an array, and the value fields of them
+// all, each kept in blocks that never move once made: an entry reads its
+// values one after the other before the next entry begins, so each entry's
+// are a stretch of a block. A text of ten thousand entries makes no ten
+// thousand small arrays, and a longer trace never moves what it holds to a
+// place twice as large.
 class TracedEntries {
  public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TracedEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TracedEntry*;
+    using reference = const TracedEntry&;
+    const_iterator() = default;
+    const_iterator(const TracedEntries* entries, std::size_t index)
+        : entries_(entries), index_(index) {}
+    reference operator*() const { return (*entries_)[index_]; }
+    pointer operator->() const { return &(*entries_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator&) const = default;
+
+   private:
+    const TracedEntries* entries_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
   TracedEntries() = default;
   TracedEntries(const TracedEntries& other);
   TracedEntries& operator=(const TracedEntries& other);
   TracedEntries(TracedEntries&&) noexcept = default;
   TracedEntries& operator=(TracedEntries&&) noexcept = default;
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const TracedEntry& operator[](std::size_t i) const { return entries_[i]; }
-  const TracedEntry& back() const { return entries_.back(); }
-  const TracedEntry* data() const { return entries_.data(); }
-  std::vector<TracedEntry>::const_iterator begin() const { return entries_.begin(); }
-  std::vector<TracedEntry>::const_iterator end() const { return entries_.end(); }
+  std::size_t size() const { return places_.size(); }
+  bool empty() const { return places_.empty(); }
+  const TracedEntry& operator[](std::size_t i) const {
+    return entry_blocks_[i / kEntriesPerBlock][i % kEntriesPerBlock];
+  }
+  const TracedEntry& back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
 
   // A new last entry, with no values yet.
   void add(records::SourceText text, const text::EntryInfo& kind, int keyword);
   // A value field read by the last entry.
   void add_value(const TracedField& field);
-  void set_ended(std::size_t entry) { entries_[entry].ended = true; }
+  void set_ended(std::size_t entry) {
+    entry_blocks_[entry / kEntriesPerBlock][entry % kEntriesPerBlock].ended = true;
+  }
   // Keeps the first `count` entries and their values only.
   void keep_first(std::size_t count);
-  // Room for `count` more entries, made at once.
-  void reserve_more(std::size_t count);
 
  private:
-  // Where an entry's values start: a block, and a place in it.
+  // Where an entry's values start: a block of fields, and a place in it.
   struct Place {
-    std::size_t block = 0;
-    std::size_t offset = 0;
+    std::uint32_t block = 0;
+    std::uint32_t offset = 0;
   };
+  static constexpr std::size_t kEntriesPerBlock = 2048;
   static constexpr std::size_t kFieldsPerBlock = 2048;
 
-  // A block holds as many fields as it was made for and is never made
-  // larger: its fields keep their addresses.
-  std::vector<std::vector<TracedField>> blocks_;
-  std::vector<TracedEntry> entries_;
+  TracedEntry& last() { return entry_blocks_.back().back(); }
+
+  // A block holds as many as it was made for and is never made larger: what
+  // it holds keeps its address.
+  std::vector<std::vector<TracedEntry>> entry_blocks_;
+  std::vector<std::vector<TracedField>> field_blocks_;
   std::vector<Place> places_;  // of each entry's values
 };
 

@@ -348,18 +348,21 @@ void Warnings::empty_numbers() {
 
 void Warnings::order_of_gradients_and_curves() {
   const TracedEntry* previous_gradient = nullptr;
+  int previous_gradient_index = -1;
   std::optional<std::int64_t> previous_gradient_position;
   const TracedEntry* previous_curve = nullptr;
   std::optional<std::int64_t> previous_curve_start;
   std::optional<std::int64_t> previous_curve_length;
-  for (const TracedEntry& entry : pass_.trace.entries) {
+  for (std::size_t i = 0; i < pass_.trace.entries.size(); ++i) {
+    const TracedEntry& entry = pass_.trace.entries[i];
+    const int index = static_cast<int>(i);
     if (!entry.ended || entry.text != SourceText::kLine)
       continue;
     if (entry.kind.keyword == "pendenza") {
       const std::optional<std::int64_t> position = value(entry, 0);
       if (previous_gradient != nullptr && position && previous_gradient_position &&
           *position <= *previous_gradient_position) {
-        const int previous = static_cast<int>(previous_gradient - pass_.trace.entries.data());
+        const int previous = previous_gradient_index;
         warn(SourceText::kLine, at_value(entry, 0), warning_id::kGradientOutOfOrder,
              "la pendenza a " + std::to_string(*value(entry, 0)) + " m non segue quella a " +
                  std::to_string(*value(*previous_gradient, 0)) + " m " +
@@ -372,6 +375,7 @@ void Warnings::order_of_gradients_and_curves() {
                                               " m"));
       }
       previous_gradient = &entry;
+      previous_gradient_index = index;
       previous_gradient_position = position;
     }
     if (entry.kind.keyword == "curva") {
