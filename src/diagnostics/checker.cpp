@@ -51,7 +51,7 @@ struct CheckedLineHalf {
   CheckProgress progress;
 
   bool made_for(const CheckedScenario& scenario, std::size_t most) const {
-    return line_text.bytes() == scenario.line_text && line_id == scenario.line_id &&
+    return line_text.bytes() == scenario.line_text.bytes() && line_id == scenario.line_id &&
            train_number == scenario.train_number && write_line_data == scenario.write_line_data &&
            most_diagnostics == most;
   }
@@ -218,7 +218,7 @@ void Checker::stand_in_for_the_line(Pass& line) {
 
 std::shared_ptr<CheckedLineHalf> Checker::check_line() {
   auto half = std::make_shared<CheckedLineHalf>();
-  half->line_text = scenario_.line_text;  // the one copy the passes share
+  half->line_text = scenario_.line_text;  // shared with its passes
   half->line_id = scenario_.line_id;
   half->train_number = scenario_.train_number;
   half->write_line_data = scenario_.write_line_data;

@@ -9,14 +9,16 @@
 
 #include "compiler/description_texts.h"
 #include "diagnostics/diagnostic.h"
+#include "text/shared_text.h"
 
 namespace scenario::diagnostics {
 
-// The two texts of a scenario and its identity, Windows-1252 bytes, which
-// the caller keeps while they are checked (the check copies what it keeps).
+// The two texts of a scenario and its identity, Windows-1252 bytes. The
+// texts are shared with the check's passes, not copied for them; the
+// identity the caller keeps while they are checked.
 struct CheckedScenario {
-  std::string_view line_text;
-  std::string_view run_text;
+  text::SharedText line_text;
+  text::SharedText run_text;
   std::string_view line_id;
   std::string_view train_number;
   // As the installer compiles (1), or without line data (0), where curves
