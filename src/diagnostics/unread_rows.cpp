@@ -127,7 +127,11 @@ class UnreadRows {
 std::vector<ReadLine> UnreadRows::read_lines(SourceText text) const {
   // Indexed by line number: a text of a hundred thousand rows is walked
   // once, with no tree of its lines to build.
-  std::vector<ReadLine> lines;
+  // Made as long as the text has lines at once (a field's line is at most
+  // one past its last line end).
+  const std::string_view bytes = pass_.text_of(text);
+  std::vector<ReadLine> lines(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                              2);
   const auto at = [&](int number) -> ReadLine& {
     const auto index = static_cast<std::size_t>(std::max(number, 0));
     if (index >= lines.size())
