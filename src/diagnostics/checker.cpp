@@ -305,12 +305,17 @@ void Checker::run_warnings(const CheckedLineHalf& half) {
 
 CheckOutcome Checker::outcome() {
   // The lines as the author wrote them, not as a pass left them. Each
-  // text's lines found once: a text of many diagnostics is walked once, not
-  // once for each of them.
-  const std::vector<std::string_view> line_lines = text::lines_of(scenario_.line_text);
-  const std::vector<std::string_view> run_lines = text::lines_of(scenario_.run_text);
+  // text's lines found once, when a diagnostic first points into it: a text
+  // of many diagnostics is walked once, not once for each of them, and a
+  // text of none not at all.
+  std::optional<std::vector<std::string_view>> line_lines;
+  std::optional<std::vector<std::string_view>> run_lines;
   const auto source_line = [&](SourceText which, int line_number) {
-    const std::vector<std::string_view>& lines = which == SourceText::kRun ? run_lines : line_lines;
+    std::optional<std::vector<std::string_view>>& found =
+        which == SourceText::kRun ? run_lines : line_lines;
+    if (!found)
+      found = text::lines_of(which == SourceText::kRun ? scenario_.run_text : scenario_.line_text);
+    const std::vector<std::string_view>& lines = *found;
     const auto index = static_cast<std::size_t>(line_number - 1);
     return index < lines.size() ? std::string(lines[index]) : std::string();
   };
