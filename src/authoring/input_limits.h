@@ -14,7 +14,7 @@ inline constexpr std::uint64_t kMebibyte = 1024 * 1024;
 // The texts of the 1000 km line of the measurements (bench/) are 224 KB
 // (line) and 110 KB (run). The check keeps a record of about 50 bytes for
 // each field it reads as a keyword, so a text of nothing but commas at this
-// limit costs it some 250 MB, and any real text far less.
+// limit costs it some 230 MB, and any real text far less.
 inline constexpr platform::UserFileLimit kDescriptionTextLimit{4 * kMebibyte,
                                                                "un testo di descrizione"};
 // Notes and documents are pages a driver reads.
