@@ -132,6 +132,9 @@ void put_computed_metres(const PlanCourse& course, const CourseLayout& layout,
     // of the elements' bytes could be taken to change.
     walk.until(first + kMetres, [x_room, y_room, first](std::int32_t metre, double x, double y) {
       const auto place = kDoubleElement * static_cast<std::size_t>(metre - first);
+      // A column not walked here leaves its room unused.
+      static_cast<void>(x_room);
+      static_cast<void>(y_room);
       if constexpr (kX)
         put_double_element(x_room + place, x);
       if constexpr (kY)
