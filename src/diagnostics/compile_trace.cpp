@@ -20,6 +20,27 @@ std::vector<std::vector<Item>> copied_blocks(const std::vector<std::vector<Item>
 
 }  // namespace
 
+template <typename Item>
+void TracedEntries::add_block(std::vector<std::vector<Item>>& blocks,
+                              std::vector<std::vector<Item>>& kept, std::size_t room) {
+  if (!kept.empty() && kept.back().capacity() >= room) {
+    blocks.push_back(std::move(kept.back()));
+    kept.pop_back();
+    return;
+  }
+  blocks.emplace_back().reserve(room);
+}
+
+template <typename Item>
+void TracedEntries::keep_blocks(std::vector<std::vector<Item>>& blocks,
+                                std::vector<std::vector<Item>>& kept, std::size_t count) {
+  while (blocks.size() > count) {
+    blocks.back().clear();
+    kept.push_back(std::move(blocks.back()));
+    blocks.pop_back();
+  }
+}
+
 TracedEntries::TracedEntries(const TracedEntries& other) {
   *this = other;
 }
@@ -41,9 +62,9 @@ TracedEntries& TracedEntries::operator=(const TracedEntries& other) {
 
 void TracedEntries::add(records::SourceText text, const text::EntryInfo& kind, int keyword) {
   if (field_blocks_.empty())
-    field_blocks_.emplace_back().reserve(kFieldsPerBlock);
+    add_block(field_blocks_, kept_field_blocks_, kFieldsPerBlock);
   if (entry_blocks_.empty() || entry_blocks_.back().size() == kEntriesPerBlock)
-    entry_blocks_.emplace_back().reserve(kEntriesPerBlock);
+    add_block(entry_blocks_, kept_entry_blocks_, kEntriesPerBlock);
   const Place place{static_cast<std::uint32_t>(field_blocks_.size() - 1),
                     static_cast<std::uint32_t>(field_blocks_.back().size())};
   places_.push_back(place);
@@ -56,11 +77,11 @@ void TracedEntries::add_value(const TracedField& field) {
   Place& place = places_.back();
   if (field_blocks_.back().size() == field_blocks_.back().capacity()) {
     // The last entry's values so far move to the start of a new block.
-    std::vector<TracedField> block;
-    block.reserve(std::max(kFieldsPerBlock, 2 * (entry.values.size() + 1)));
-    block.assign(entry.values.begin(), entry.values.end());
+    const std::vector<TracedField> so_far(entry.values.begin(), entry.values.end());
     field_blocks_.back().resize(place.offset);
-    field_blocks_.push_back(std::move(block));
+    add_block(field_blocks_, kept_field_blocks_,
+              std::max(kFieldsPerBlock, 2 * (so_far.size() + 1)));
+    field_blocks_.back().assign(so_far.begin(), so_far.end());
     place = {static_cast<std::uint32_t>(field_blocks_.size() - 1), 0};
   }
   field_blocks_.back().push_back(field);
@@ -71,13 +92,17 @@ void TracedEntries::keep_first(std::size_t count) {
   if (count >= size())
     return;
   if (count == 0) {
-    *this = TracedEntries();
+    keep_blocks(field_blocks_, kept_field_blocks_, 0);
+    keep_blocks(entry_blocks_, kept_entry_blocks_, 0);
+    places_.clear();
     return;
   }
   const Place last_place = places_[count - 1];
-  field_blocks_.resize(last_place.block + 1);
-  field_blocks_.back().resize(last_place.offset + (*this)[count - 1].values.size());
-  entry_blocks_.resize((count + kEntriesPerBlock - 1) / kEntriesPerBlock);
+  const std::size_t last_values = (*this)[count - 1].values.size();
+  keep_blocks(field_blocks_, kept_field_blocks_, last_place.block + 1);
+  field_blocks_.back().resize(last_place.offset + last_values);
+  keep_blocks(entry_blocks_, kept_entry_blocks_,
+              (count + kEntriesPerBlock - 1) / kEntriesPerBlock);
   entry_blocks_.back().resize(count - (entry_blocks_.size() - 1) * kEntriesPerBlock);
   places_.resize(count);
 }

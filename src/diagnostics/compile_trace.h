@@ -114,12 +114,26 @@ class TracedEntries {
   static constexpr std::size_t kFieldsPerBlock = 2048;
 
   TracedEntry& last() { return entry_blocks_.back().back(); }
+  // A new last block, for `room` items at least: one kept from those dropped
+  // before when it is large enough, else a new one.
+  template <typename Item>
+  static void add_block(std::vector<std::vector<Item>>& blocks,
+                        std::vector<std::vector<Item>>& kept, std::size_t room);
+  // Drops the blocks after the first `count`, keeping them empty for reuse.
+  template <typename Item>
+  static void keep_blocks(std::vector<std::vector<Item>>& blocks,
+                          std::vector<std::vector<Item>>& kept, std::size_t count);
 
   // A block holds as many as it was made for and is never made larger: what
   // it holds keeps its address.
   std::vector<std::vector<TracedEntry>> entry_blocks_;
   std::vector<std::vector<TracedField>> field_blocks_;
   std::vector<Place> places_;  // of each entry's values
+  // Blocks dropped by keep_first, empty, for the entries read next: a
+  // check's many passes over one line then reuse the same memory rather
+  // than give it back and fault it in again.
+  std::vector<std::vector<TracedEntry>> kept_entry_blocks_;
+  std::vector<std::vector<TracedField>> kept_field_blocks_;
 };
 
 // An occupant placed in a cell, by an entry or by the finishing pass.
