@@ -101,8 +101,7 @@ void TracedEntries::keep_first(std::size_t count) {
   const std::size_t last_values = (*this)[count - 1].values.size();
   keep_blocks(field_blocks_, kept_field_blocks_, last_place.block + 1);
   field_blocks_.back().resize(last_place.offset + last_values);
-  keep_blocks(entry_blocks_, kept_entry_blocks_,
-              (count + kEntriesPerBlock - 1) / kEntriesPerBlock);
+  keep_blocks(entry_blocks_, kept_entry_blocks_, (count + kEntriesPerBlock - 1) / kEntriesPerBlock);
   entry_blocks_.back().resize(count - (entry_blocks_.size() - 1) * kEntriesPerBlock);
   places_.resize(count);
 }
@@ -134,8 +133,8 @@ void CompileTrace::text_begins(records::SourceText text, std::string_view bytes)
     std::shared_ptr<const std::string>& held =
         text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
     // Most often the very bytes held (a pass hands the compile its own).
-    const bool holding = held && held->size() == bytes.size() &&
-                         (held->data() == bytes.data() || *held == bytes);
+    const bool holding =
+        held && held->size() == bytes.size() && (held->data() == bytes.data() || *held == bytes);
     if (!holding)
       held = std::make_shared<const std::string>(bytes);
   }
@@ -150,10 +149,10 @@ void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
   // ones the compile reads. (The compile tells which text it reads before
   // reading any field: with none held, nothing of the field is kept.)
   const std::shared_ptr<const std::string>& held = bytes_of(text_);
-  last_field_.raw = held && held->compare(std::min<std::size_t>(span.begin, held->size()),
-                                          raw.size(), raw) == 0
-                        ? std::string_view(*held).substr(span.begin, raw.size())
-                        : std::string_view();
+  last_field_.raw =
+      held && held->compare(std::min<std::size_t>(span.begin, held->size()), raw.size(), raw) == 0
+          ? std::string_view(*held).substr(span.begin, raw.size())
+          : std::string_view();
   if (open_entry_ >= 0) {
     // The open entry is the last one.
     entries.add_value(last_field_);

@@ -130,8 +130,8 @@ std::vector<ReadLine> UnreadRows::read_lines(SourceText text) const {
   // Made as long as the text has lines at once (a field's line is at most
   // one past its last line end).
   const std::string_view bytes = pass_.text_of(text);
-  std::vector<ReadLine> lines(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
-                              2);
+  std::vector<ReadLine> lines(
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
   const auto at = [&](int number) -> ReadLine& {
     const auto index = static_cast<std::size_t>(std::max(number, 0));
     if (index >= lines.size())

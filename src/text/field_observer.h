@@ -16,7 +16,7 @@ using TextOffset = std::uint32_t;
 
 inline TextOffset text_offset(std::size_t at) {
   return at > std::numeric_limits<TextOffset>::max() ? std::numeric_limits<TextOffset>::max()
-                                                      : static_cast<TextOffset>(at);
+                                                     : static_cast<TextOffset>(at);
 }
 
 // Where a field stands in its text: its line and its first and last column
