@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "records/compile_state.h"
 #include "text/compile_failure.h"
 #include "text/field_observer.h"
+#include "text/shared_text.h"
 
 namespace scenario::compiler {
 
@@ -18,9 +18,9 @@ namespace scenario::compiler {
 class CompileObserver : public text::FieldObserver, public records::RecordObserver {
  public:
   // The compile turns to the line text, then to the run text, whose bytes
-  // (empty when there is none) it reads; kNone: the finishing pass, with no
-  // bytes.
-  virtual void text_begins(records::SourceText text, std::string_view bytes) = 0;
+  // (none when there is no text) it reads; kNone: the finishing pass, with
+  // no bytes.
+  virtual void text_begins(records::SourceText text, const text::SharedText& bytes) = 0;
   // The current entry, or in the finishing pass the handling of the cell
   // `for_cell` (a warning point or a slow-section start), placed an occupant
   // of `type` in `cell`.

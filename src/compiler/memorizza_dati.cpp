@@ -17,6 +17,11 @@ std::optional<std::string_view> content_of(const std::optional<DescriptionText>&
   return std::string_view(text->content);
 }
 
+// The bytes of a text, none when it is not there.
+text::SharedText bytes_of(const std::optional<DescriptionText>& text) {
+  return text ? text->content : text::SharedText();
+}
+
 // The failure trap around one half: an unexpected failure is recorded as
 // code 25 against the text being read.
 template <typename Half>
@@ -43,7 +48,7 @@ LineHalf compile_line_half(records::ScenarioRecords& records, const DescriptionT
     records.header[records::kLineSlot].text = records.line_id;
     records.header[records::kRunSlot].text = records.train_number;
     if (observer != nullptr)
-      observer->text_begins(records::SourceText::kLine, content_of(texts.line).value_or(""));
+      observer->text_begins(records::SourceText::kLine, bytes_of(texts.line));
     const line::LineHandOver hand_over =
         line::compile_line(records, content_of(texts.line), observer);
     outcome = {!hand_over.hard_stop, hand_over.next_board_slot};
@@ -55,7 +60,7 @@ void compile_run_half(records::ScenarioRecords& records, const DescriptionTexts&
                       const LineHalf& line, CompileObserver* observer) {
   under_the_trap(records, records::SourceText::kRun, observer, [&] {
     if (observer != nullptr)
-      observer->text_begins(records::SourceText::kRun, content_of(texts.run).value_or(""));
+      observer->text_begins(records::SourceText::kRun, bytes_of(texts.run));
     run::compile_run(records, content_of(texts.run), line.next_board_slot, observer);
   });
 }

@@ -124,20 +124,9 @@ const TracedPlacement* CompileTrace::occupant_before(std::int64_t cell, int entr
   return before;
 }
 
-void CompileTrace::reads(records::SourceText text, std::shared_ptr<const std::string> bytes) {
-  (text == records::SourceText::kRun ? run_bytes_ : line_bytes_) = std::move(bytes);
-}
-
-void CompileTrace::text_begins(records::SourceText text, std::string_view bytes) {
-  if (text != records::SourceText::kNone) {
-    std::shared_ptr<const std::string>& held =
-        text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
-    // Most often the very bytes held (a pass hands the compile its own).
-    const bool holding =
-        held && held->size() == bytes.size() && (held->data() == bytes.data() || *held == bytes);
-    if (!holding)
-      held = std::make_shared<const std::string>(bytes);
-  }
+void CompileTrace::text_begins(records::SourceText text, const text::SharedText& bytes) {
+  if (text != records::SourceText::kNone)
+    (text == records::SourceText::kRun ? run_bytes_ : line_bytes_) = bytes.shared();
   text_ = text;
   keyword_seen_ = false;
   open_entry_ = -1;
@@ -145,14 +134,14 @@ void CompileTrace::text_begins(records::SourceText text, std::string_view bytes)
 
 void CompileTrace::field(const text::FieldSpan& span, std::string_view raw) {
   last_field_.span = span;
-  // The field stands at the same place in the held bytes, which are the
-  // ones the compile reads. (The compile tells which text it reads before
-  // reading any field: with none held, nothing of the field is kept.)
+  // The field stands at its place in the held bytes, the very ones the
+  // compile reads. (The compile tells which text it reads before reading
+  // any field: with none held, nothing of the field is kept; a place past
+  // 4 GiB is not the field's own, and its bytes are not kept either.)
   const std::shared_ptr<const std::string>& held = bytes_of(text_);
-  last_field_.raw =
-      held && held->compare(std::min<std::size_t>(span.begin, held->size()), raw.size(), raw) == 0
-          ? std::string_view(*held).substr(span.begin, raw.size())
-          : std::string_view();
+  last_field_.raw = held && raw.data() == held->data() + span.begin
+                        ? std::string_view(*held).substr(span.begin, raw.size())
+                        : std::string_view();
   if (open_entry_ >= 0) {
     // The open entry is the last one.
     entries.add_value(last_field_);

@@ -181,12 +181,10 @@ class CompileTrace final : public compiler::CompileObserver {
   std::vector<TracedField> run_preamble;
 
   // The fields the trace keeps are views into the bytes of their text, which
+  // the compile hands it as it turns to the text (shared, not copied) and
   // the trace holds as long as it lives: a text of a million metres has a
-  // hundred thousand fields. When the compile turns to a text the trace
-  // does not hold, it holds a copy of it; `reads` lends it the bytes of
-  // `text` compiled next, so that it needs none.
-  void reads(records::SourceText text, std::shared_ptr<const std::string> bytes);
-  // The bytes held of `text`: those its fields point into.
+  // hundred thousand fields. The bytes held of `text`: those its fields
+  // point into.
   const std::shared_ptr<const std::string>& bytes_of(records::SourceText text) const {
     return text == records::SourceText::kRun ? run_bytes_ : line_bytes_;
   }
@@ -217,7 +215,7 @@ class CompileTrace final : public compiler::CompileObserver {
   void back_to(const Mark& mark);
 
   // compiler::CompileObserver
-  void text_begins(records::SourceText text, std::string_view bytes) override;
+  void text_begins(records::SourceText text, const text::SharedText& bytes) override;
   void field(const text::FieldSpan& span, std::string_view raw) override;
   void keyword(text::KeywordUse use) override;
   void entry(const text::EntryInfo& kind) override;

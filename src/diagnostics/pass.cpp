@@ -25,8 +25,6 @@ void run_pass(Pass& pass, std::string_view line_id, std::string_view train_numbe
   pass.records.line_id = line_id;
   pass.records.train_number = train_number;
   pass.trace = CompileTrace{};
-  pass.trace.reads(records::SourceText::kLine, pass.line_text.shared());
-  pass.trace.reads(records::SourceText::kRun, pass.run_text.shared());
   const compiler::DescriptionTexts texts = description_texts(pass);
   std::int32_t j = write_line_data;
   pass.outcome = finish::compile_and_complete(pass.records, texts, j, &pass.trace);
@@ -59,8 +57,6 @@ void run_line_pass(Pass& line, std::string_view line_id, std::string_view train_
   line.records.train_number = train_number;
   line.records.write_line_data = write_line_data;
   line.trace = CompileTrace{};
-  line.trace.reads(records::SourceText::kLine, line.line_text.shared());
-  line.trace.reads(records::SourceText::kRun, line.run_text.shared());
   line.records.state.observer = &line.trace;
   const compiler::DescriptionTexts texts = description_texts(line);
   line.line_half = compiler::compile_line_half(line.records, texts, &line.trace);
@@ -94,7 +90,6 @@ void run_run_pass(Pass& pass, Pass& line) {
   pass.records.plan.reset();
   pass.records.state = line.records.state;
   pass.records.state.observer = &pass.trace;
-  pass.trace.reads(records::SourceText::kRun, pass.run_text.shared());
   const compiler::DescriptionTexts texts = description_texts(pass);
   if (line.line_half.run_follows)
     compiler::compile_run_half(pass.records, texts, line.line_half, &pass.trace);

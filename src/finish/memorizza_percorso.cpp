@@ -58,7 +58,7 @@ bool complete_records(records::ScenarioRecords& records, compiler::CompileObserv
   if (records.cells.size() < 2)
     throw std::logic_error("the cell array has no cell 1 for the format stamp");
   if (observer != nullptr)
-    observer->text_begins(records::SourceText::kNone, {});
+    observer->text_begins(records::SourceText::kNone, text::SharedText());
   finishing_scan(records.cells, records.state, observer);
 
   records::TableRecord& line_slot = records.header[records::kLineSlot];
