@@ -17,7 +17,7 @@
 namespace scenario::diagnostics {
 
 // A field of a text as it was read: its place and its bytes, a view into
-// the text the trace holds (see CompileTrace::reads).
+// the text the trace holds (see CompileTrace::bytes_of).
 struct TracedField {
   text::FieldSpan span;
   std::string_view raw;
