@@ -19,8 +19,6 @@ class SharedText {
 
   const std::string& bytes() const { return bytes_ ? *bytes_ : kNone; }
   operator std::string_view() const { return bytes(); }
-  bool empty() const { return bytes().empty(); }
-  std::size_t size() const { return bytes().size(); }
   // The shared bytes, for a holder that outlives this copy (none while the
   // text is empty).
   const std::shared_ptr<const std::string>& shared() const { return bytes_; }
