@@ -1,5 +1,7 @@
 #include "run/track_fill.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "records/rounding.h"
@@ -9,38 +11,46 @@
 namespace scenario::run {
 namespace {
 
-using CellWriter = void (*)(records::CellRecord& cell, const TrackFill& fill);
+// What a fill writes into each cell it reaches: one byte, worked out once for
+// the value carried, and the cell field that keeps it. A value that does not
+// fit a cell is refused only when a cell is reached.
+struct CellWriter {
+  std::uint8_t (*byte_of)(const TrackFill& fill);
+  std::uint8_t records::CellRecord::*field;
+};
 
-void write_speed(records::CellRecord& cell, const TrackFill& fill) {
+std::uint8_t speed_units(const TrackFill& fill) {
   const std::int32_t speed = fill.carried.value_or(0);
   const double units = records::round_half_even(speed / 5.0);
   if (units < 0 || units > 255) {
     throw text::CompileFailure(fill.carried_line, text::CompileFailure::Reason::kValueTooLarge,
                                "velocita fuori dai limiti di una cella: " + std::to_string(speed));
   }
-  cell.speed_limit = static_cast<std::uint8_t>(units);
+  return static_cast<std::uint8_t>(units);
 }
 
-void write_adhesion(records::CellRecord& cell, const TrackFill& fill) {
-  cell.adhesion = static_cast<std::uint8_t>(fill.carried.value_or(0));
+std::uint8_t adhesion_byte(const TrackFill& fill) {
+  return static_cast<std::uint8_t>(fill.carried.value_or(0));
 }
+
+constexpr CellWriter kSpeedWriter{speed_units, &records::CellRecord::speed_limit};
+constexpr CellWriter kAdhesionWriter{adhesion_byte, &records::CellRecord::adhesion};
 
 // Gives the carried value to the cells from the cursor up to the cell before
 // `cell`; a row at or before the previous one still gives it to one cell.
 // The last cell is left to the tail, so the cursor never passes N however
 // many rows share one position.
-void fill_up_to(RunCompilation& run, TrackFill& fill, std::int64_t cell, CellWriter write) {
-  if (cell <= 0)
+void fill_up_to(RunCompilation& run, TrackFill& fill, std::int64_t cell, const CellWriter& write) {
+  if (cell <= 0 || fill.cursor >= run.last_cell)
     return;
-  do {
-    if (fill.cursor >= run.last_cell)
-      return;
-    write(run.records.cells[fill.cursor], fill);
-    ++fill.cursor;
-  } while (fill.cursor < cell);
+  const auto end = static_cast<std::int32_t>(
+      std::max<std::int64_t>(fill.cursor + 1, std::min<std::int64_t>(cell, run.last_cell)));
+  const std::uint8_t byte = write.byte_of(fill);
+  for (; fill.cursor < end; ++fill.cursor)
+    run.records.cells[static_cast<std::size_t>(fill.cursor)].*write.field = byte;
 }
 
-EntryOutcome compile_fill_row(RunCompilation& run, TrackFill& fill, CellWriter write) {
+EntryOutcome compile_fill_row(RunCompilation& run, TrackFill& fill, const CellWriter& write) {
   const std::int32_t position = run.reader.read_int32();
   const std::int32_t value = run.reader.read_int32();
   if (run.beyond_track(position))
@@ -56,10 +66,14 @@ EntryOutcome compile_fill_row(RunCompilation& run, TrackFill& fill, CellWriter w
   return EntryOutcome::kGoOn;
 }
 
-void fill_tail(RunCompilation& run, TrackFill& fill, CellWriter write) {
+void fill_tail(RunCompilation& run, TrackFill& fill, const CellWriter& write) {
+  std::optional<std::uint8_t> byte;
   do {
-    if (run.in_cells(fill.cursor))
-      write(run.records.cells[fill.cursor], fill);
+    if (run.in_cells(fill.cursor)) {
+      if (!byte)
+        byte = write.byte_of(fill);
+      run.records.cells[static_cast<std::size_t>(fill.cursor)].*write.field = *byte;
+    }
     ++fill.cursor;
   } while (fill.cursor < run.last_cell - 2);
 }
@@ -67,19 +81,19 @@ void fill_tail(RunCompilation& run, TrackFill& fill, CellWriter write) {
 }  // namespace
 
 EntryOutcome compile_speed_row(RunCompilation& run) {
-  return compile_fill_row(run, run.speed, write_speed);
+  return compile_fill_row(run, run.speed, kSpeedWriter);
 }
 
 EntryOutcome compile_adhesion_row(RunCompilation& run) {
-  return compile_fill_row(run, run.adhesion, write_adhesion);
+  return compile_fill_row(run, run.adhesion, kAdhesionWriter);
 }
 
 void fill_speed_tail(RunCompilation& run) {
-  fill_tail(run, run.speed, write_speed);
+  fill_tail(run, run.speed, kSpeedWriter);
 }
 
 void fill_adhesion_tail(RunCompilation& run) {
-  fill_tail(run, run.adhesion, write_adhesion);
+  fill_tail(run, run.adhesion, kAdhesionWriter);
 }
 
 }  // namespace scenario::run

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_test_support.h"
+#include "text/compile_failure.h"
 
 namespace scenario::run {
 namespace {
@@ -91,6 +92,24 @@ TEST(TrackFill, ManyRowsAtOnePositionNearTheEndStopAtTheLastCell) {
       EXPECT_EQ(adhesions(records, n - 3, n), (std::vector<int>{50, 60, 60, 60}));
     }
   }
+}
+
+TEST(TrackFill, ASpeedBeyondACellIsRefusedAtItsRowOnlyWhenItFillsACell) {
+  // 1280 km/h is 256 units: it reaches cells 0 to 3 when the row at 200 is
+  // read, and the failure names the row that gave it.
+  try {
+    compiled("velocita, 0, 1280\r\nvelocita, 200, 60\r\n");
+    FAIL() << "no failure";
+  } catch (const text::CompileFailure& failure) {
+    EXPECT_EQ(failure.reason(), text::CompileFailure::Reason::kValueTooLarge);
+    EXPECT_EQ(failure.line(), 2);
+    EXPECT_STREQ(failure.what(), "velocita fuori dai limiti di una cella: 1280");
+  }
+  // 1277 km/h is 255.4 units, 255: the largest a cell keeps.
+  EXPECT_EQ(speeds(compiled("velocita, 0, 1277\r\n"), 0, 1), (std::vector<int>{255, 255}));
+  // Without cells the value is never written, so never refused.
+  ScenarioRecords trackless;
+  EXPECT_NO_THROW(compile_text(trackless, "[generale]\r\nvelocita, 0, 1280\r\n"));
 }
 
 TEST(TrackFill, WithoutACellArrayNothingIsWritten) {
