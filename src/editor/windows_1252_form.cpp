@@ -15,7 +15,30 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
   int column = 1;
   std::size_t line_begin = 0;                  // in the converted bytes
   std::vector<std::size_t> fault_line_begins;  // of each finding
+  const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
   for (std::size_t at = 0; at < utf8.size();) {
+    if (ascii(at)) {
+      // A run of ASCII bytes, the same in both forms, copied at once: most
+      // texts are nothing else, and the editor converts the whole text at
+      // every change.
+      std::size_t end = at;
+      while (end < utf8.size() && ascii(end))
+        ++end;
+      const std::size_t run_begin = form.bytes.size();
+      form.bytes.append(utf8.substr(at, end - at));
+      for (std::size_t i = at; i < end; ++i) {
+        const bool crlf = utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n';
+        if ((utf8[i] == '\n' || utf8[i] == '\r') && !crlf) {
+          ++line;
+          column = 1;
+          line_begin = run_begin + (i - at) + 1;
+        } else if (utf8[i] != '\r') {
+          ++column;
+        }
+      }
+      at = end;
+      continue;
+    }
     const std::optional<text::Utf8Sequence> sequence = text::utf8_sequence(utf8, at);
     const std::size_t length = sequence ? sequence->length : 1;
     const std::string_view character = utf8.substr(at, length);

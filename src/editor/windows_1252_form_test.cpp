@@ -32,5 +32,22 @@ TEST(Windows1252Form, ACharacterTheCodePageCannotHoldIsAnErrorAtItsPlace) {
   EXPECT_EQ(form.unrepresentable[1].column, 1);
 }
 
+TEST(Windows1252Form, LinesAndColumnsCountEveryLineEndAndCharacter) {
+  // Lone LF, CR LF, lone CR and a CR at the very end each end a line; "à"
+  // and "€" are one column each, so "✓" stands in column 5 of lines 4 and 5.
+  const Windows1252Form form = windows_1252_form(
+      "x\nab\r\nc\rd\xC3\xA0\xE2\x82\xAC,\xE2\x9C\x93\r\n"
+      "\xC3\xA0\xC3\xA0\xC3\xA0\xE2\x82\xAC\xE2\x9C\x93 z\r",
+      records::SourceText::kLine);
+  EXPECT_EQ(form.bytes, "x\nab\r\nc\rd\xE0\x80,?\r\n\xE0\xE0\xE0\x80? z\r");
+  ASSERT_EQ(form.unrepresentable.size(), 2u);
+  EXPECT_EQ(form.unrepresentable[0].line, 4);
+  EXPECT_EQ(form.unrepresentable[0].column, 5);
+  EXPECT_EQ(form.unrepresentable[0].source_line, "d\xE0\x80,?");
+  EXPECT_EQ(form.unrepresentable[1].line, 5);
+  EXPECT_EQ(form.unrepresentable[1].column, 5);
+  EXPECT_EQ(form.unrepresentable[1].source_line, "\xE0\xE0\xE0\x80? z");
+}
+
 }  // namespace
 }  // namespace scenario::editor
