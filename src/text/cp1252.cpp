@@ -69,23 +69,6 @@ bool cp1252_defines(unsigned char byte) {
   return byte < 0x80 || byte >= 0xA0 || kHighControlRange[byte - 0x80] != 0;
 }
 
-unsigned char cp1252_lower(unsigned char c) {
-  if (c >= 'A' && c <= 'Z')
-    return static_cast<unsigned char>(c + 0x20);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-    return static_cast<unsigned char>(c + 0x20);
-  switch (c) {
-    case 0x8A:  // Š
-    case 0x8C:  // Œ
-    case 0x8E:  // Ž
-      return static_cast<unsigned char>(c + 0x10);
-    case 0x9F:  // Ÿ
-      return 0xFF;
-    default:
-      return c;
-  }
-}
-
 std::string cp1252_lower(std::string_view bytes) {
   std::string lower(bytes);
   for (char& c : lower)

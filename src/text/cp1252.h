@@ -29,7 +29,22 @@ bool cp1252_defines(unsigned char byte);
 // Lower case by the rules of Windows-1252: A to Z and the code page's own
 // capital letters (À to Þ except ×, Š, Œ, Ž, Ÿ) become their small forms;
 // every other byte is unchanged.
-unsigned char cp1252_lower(unsigned char c);
+constexpr unsigned char cp1252_lower(unsigned char c) {
+  if (c >= 'A' && c <= 'Z')
+    return static_cast<unsigned char>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+    return static_cast<unsigned char>(c + 0x20);
+  switch (c) {
+    case 0x8A:  // Š
+    case 0x8C:  // Œ
+    case 0x8E:  // Ž
+      return static_cast<unsigned char>(c + 0x10);
+    case 0x9F:  // Ÿ
+      return 0xFF;
+    default:
+      return c;
+  }
+}
 std::string cp1252_lower(std::string_view bytes);
 
 // Upper case by the same rules: a to z and the code page's own small

@@ -9,17 +9,15 @@ namespace {
 
 // cp1252_lower of every byte, looked up rather than computed: every keyword
 // field of a text is tested against a dozen words, byte by byte.
-using LowerTable = std::array<unsigned char, 256>;
+constexpr std::array<unsigned char, 256> kLower = [] {
+  std::array<unsigned char, 256> lower{};
+  for (std::size_t c = 0; c < lower.size(); ++c)
+    lower[c] = cp1252_lower(static_cast<unsigned char>(c));
+  return lower;
+}();
 
-const LowerTable& lower_table() {
-  static const LowerTable table = [] {
-    LowerTable lower{};
-    for (std::size_t c = 0; c < lower.size(); ++c) {
-      lower[c] = cp1252_lower(static_cast<unsigned char>(c));
-    }
-    return lower;
-  }();
-  return table;
+unsigned char lower(char c) {
+  return kLower[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -27,13 +25,16 @@ const LowerTable& lower_table() {
 bool contains_any_case(std::string_view field, std::string_view word) {
   if (word.size() > field.size())
     return false;
-  const LowerTable& lower = lower_table();
-  auto at = [&](std::string_view text, std::size_t i) {
-    return lower[static_cast<unsigned char>(text[i])];
-  };
-  for (std::size_t start = 0; start + word.size() <= field.size(); ++start) {
-    std::size_t matched = 0;
-    while (matched < word.size() && at(field, start + matched) == at(word, matched))
+  if (word.empty())
+    return true;
+  // Most places of a field differ from the word at its first letter.
+  const unsigned char first = lower(word[0]);
+  const std::size_t last_start = field.size() - word.size();
+  for (std::size_t start = 0; start <= last_start; ++start) {
+    if (lower(field[start]) != first)
+      continue;
+    std::size_t matched = 1;
+    while (matched < word.size() && lower(field[start + matched]) == lower(word[matched]))
       ++matched;
     if (matched == word.size())
       return true;
