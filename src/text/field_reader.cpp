@@ -80,7 +80,7 @@ std::int64_t FieldReader::read_number(std::int64_t low, std::int64_t high, const
     ++pos_;
   }
   end_field(pos_);
-  const std::string token(text_.substr(start, pos_ - start));
+  const std::string_view token = text_.substr(start, pos_ - start);
   if (pos_ < text_.size() && is_blank(text_[pos_])) {
     while (pos_ < text_.size() && is_blank(text_[pos_]))
       ++pos_;
@@ -98,7 +98,8 @@ std::int64_t FieldReader::read_number(std::int64_t low, std::int64_t high, const
     return 0;
   std::size_t digits = token[0] == '-' ? 1 : 0;
   if (digits == token.size()) {
-    throw CompileFailure(field_.line, Reason::kNotANumber, "campo non numerico: \"" + token + "\"");
+    throw CompileFailure(field_.line, Reason::kNotANumber,
+                         "campo non numerico: \"" + std::string(token) + "\"");
   }
   // Digits beyond any destination's range only need to be seen to be digits.
   constexpr std::int64_t kBeyondAnyField = std::int64_t{1} << 40;
@@ -107,15 +108,16 @@ std::int64_t FieldReader::read_number(std::int64_t low, std::int64_t high, const
     const char c = token[i];
     if (c < '0' || c > '9') {
       throw CompileFailure(field_.line, Reason::kNotANumber,
-                           "campo non numerico: \"" + token + "\"");
+                           "campo non numerico: \"" + std::string(token) + "\"");
     }
     if (magnitude < kBeyondAnyField)
       magnitude = magnitude * 10 + (c - '0');
   }
   const std::int64_t value = token[0] == '-' ? -magnitude : magnitude;
   if (value < low || value > high) {
-    throw CompileFailure(field_.line, Reason::kOutOfRange,
-                         "valore fuori dai limiti di un campo " + std::string(kind) + ": " + token);
+    throw CompileFailure(
+        field_.line, Reason::kOutOfRange,
+        "valore fuori dai limiti di un campo " + std::string(kind) + ": " + std::string(token));
   }
   return value;
 }
