@@ -16,6 +16,19 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
   std::size_t line_begin = 0;                  // in the converted bytes
   std::vector<std::size_t> fault_line_begins;  // of each finding
   const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
+  // Counts a character whose form ends with `last` at `form_end`, `next`
+  // being the place of the character after it: a line end starts a line
+  // (CR LF once, at its LF), any other character but CR takes a column.
+  const auto count = [&](char last, std::size_t next, std::size_t form_end) {
+    const bool crlf = last == '\r' && next < utf8.size() && utf8[next] == '\n';
+    if ((last == '\n' || last == '\r') && !crlf) {
+      ++line;
+      column = 1;
+      line_begin = form_end;
+    } else if (last != '\r') {
+      ++column;
+    }
+  };
   for (std::size_t at = 0; at < utf8.size();) {
     if (ascii(at)) {
       // A run of ASCII bytes, the same in both forms, copied at once: most
@@ -26,16 +39,8 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
         ++end;
       const std::size_t run_begin = form.bytes.size();
       form.bytes.append(utf8.substr(at, end - at));
-      for (std::size_t i = at; i < end; ++i) {
-        const bool crlf = utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n';
-        if ((utf8[i] == '\n' || utf8[i] == '\r') && !crlf) {
-          ++line;
-          column = 1;
-          line_begin = run_begin + (i - at) + 1;
-        } else if (utf8[i] != '\r') {
-          ++column;
-        }
-      }
+      for (std::size_t i = at; i < end; ++i)
+        count(utf8[i], i + 1, run_begin + (i - at) + 1);
       at = end;
       continue;
     }
@@ -68,15 +73,7 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
       form.unrepresentable.push_back(std::move(fault));
       fault_line_begins.push_back(line_begin);
     }
-    const char last = form.bytes.back();
-    const bool crlf = last == '\r' && at + length < utf8.size() && utf8[at + length] == '\n';
-    if ((last == '\n' || last == '\r') && !crlf) {
-      ++line;
-      column = 1;
-      line_begin = form.bytes.size();
-    } else if (last != '\r') {
-      ++column;
-    }
+    count(form.bytes.back(), at + length, form.bytes.size());
     at += length;
   }
   // Each finding shows its whole line, as the check's do.
