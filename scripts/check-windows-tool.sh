@@ -138,9 +138,10 @@ run_both plot-own plot "compilati è" "${own_id[@]}" -o "compilati è/disegno.sv
 # Paths written the Windows way, with \ between accented folder names:
 # the folders are made and the texts written into them, then read back.
 nested='annidata è\città'
-(cd "$work/windows/$place" && timeout 300 wine "$windows_tool" texts "$nested" >/dev/null 2>&1 &&
+# Both commands' output is kept, to show which one failed and why.
+(cd "$work/windows/$place" && timeout 300 wine "$windows_tool" texts "$nested" >"$work/nested.out" 2>&1 &&
   timeout 300 wine "$windows_tool" check "$nested\Velbrio_Dolvena_linea.txt" \
-    "$nested\Velbrio_Dolvena_30527-.txt" >"$work/nested.out" 2>&1) && nested_status=0 || nested_status=$?
+    "$nested\Velbrio_Dolvena_30527-.txt" >>"$work/nested.out" 2>&1) && nested_status=0 || nested_status=$?
 if [ "$nested_status" = 0 ] &&
   cmp -s "$work/windows/$place/annidata è/città/Velbrio_Dolvena_linea.txt" \
     "$work/linux/$place/testi città/Velbrio_Dolvena_linea.txt" &&
@@ -149,7 +150,7 @@ if [ "$nested_status" = 0 ] &&
   echo "same       texts and check on ${nested}"
 else
   echo "DIFFERENT  texts and check on ${nested} (status $nested_status)"
-  head -3 "$work/nested.out" | sed 's/^/    /'
+  tail -n 5 "$work/nested.out" | sed 's/^/    /'
   differences=$((differences + 1))
 fi
 
