@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "text/cp1252.h"
+#include "text/line_ends.h"
 #include "text/utf8.h"
 
 namespace scenario::editor {
@@ -16,17 +17,21 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
   std::size_t line_begin = 0;                  // in the converted bytes
   std::vector<std::size_t> fault_line_begins;  // of each finding
   const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
-  // Counts a character whose form ends with `last` at `form_end`, `next`
-  // being the place of the character after it: a line end starts a line
-  // (CR LF once, at its LF), any other character but CR takes a column.
-  const auto count = [&](char last, std::size_t next, std::size_t form_end) {
-    const bool crlf = last == '\r' && next < utf8.size() && utf8[next] == '\n';
-    if ((last == '\n' || last == '\r') && !crlf) {
-      ++line;
-      column = 1;
-      line_begin = form_end;
-    } else if (last != '\r') {
-      ++column;
+  // Counts the character at `at`, whose form ends at `form_end`: a line end
+  // starts a line (a CR LF once, at its LF), any other character takes a
+  // column.
+  const auto count = [&](std::size_t at, std::size_t form_end) {
+    switch (text::line_end_length(utf8, at)) {
+      case 0:
+        ++column;
+        break;
+      case 1:
+        ++line;
+        column = 1;
+        line_begin = form_end;
+        break;
+      default:  // the CR of a CR LF
+        break;
     }
   };
   for (std::size_t at = 0; at < utf8.size();) {
@@ -40,7 +45,7 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
       const std::size_t run_begin = form.bytes.size();
       form.bytes.append(utf8.substr(at, end - at));
       for (std::size_t i = at; i < end; ++i)
-        count(utf8[i], i + 1, run_begin + (i - at) + 1);
+        count(i, run_begin + (i - at) + 1);
       at = end;
       continue;
     }
@@ -73,14 +78,14 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
       form.unrepresentable.push_back(std::move(fault));
       fault_line_begins.push_back(line_begin);
     }
-    count(form.bytes.back(), at + length, form.bytes.size());
+    count(at, form.bytes.size());
     at += length;
   }
   // Each finding shows its whole line, as the check's do.
   for (std::size_t i = 0; i < form.unrepresentable.size(); ++i) {
     const std::size_t begin = fault_line_begins[i];
     std::size_t end = begin;
-    while (end < form.bytes.size() && form.bytes[end] != '\n' && form.bytes[end] != '\r')
+    while (end < form.bytes.size() && !text::is_line_end(form.bytes[end]))
       ++end;
     form.unrepresentable[i].source_line = form.bytes.substr(begin, end - begin);
   }
