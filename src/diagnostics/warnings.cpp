@@ -347,35 +347,32 @@ void Warnings::empty_numbers() {
 }
 
 void Warnings::order_of_gradients_and_curves() {
-  const TracedEntry* previous_gradient = nullptr;
-  int previous_gradient_index = -1;
+  int previous_gradient = -1;  // the index of the last gradient entry
   std::optional<std::int64_t> previous_gradient_position;
   const TracedEntry* previous_curve = nullptr;
   std::optional<std::int64_t> previous_curve_start;
   std::optional<std::int64_t> previous_curve_length;
   for (std::size_t i = 0; i < pass_.trace.entries.size(); ++i) {
     const TracedEntry& entry = pass_.trace.entries[i];
-    const int index = static_cast<int>(i);
     if (!entry.ended || entry.text != SourceText::kLine)
       continue;
     if (entry.kind.keyword == "pendenza") {
       const std::optional<std::int64_t> position = value(entry, 0);
-      if (previous_gradient != nullptr && position && previous_gradient_position &&
+      if (previous_gradient >= 0 && position && previous_gradient_position &&
           *position <= *previous_gradient_position) {
-        const int previous = previous_gradient_index;
+        const TracedEntry& previous =
+            pass_.trace.entries[static_cast<std::size_t>(previous_gradient)];
         warn(SourceText::kLine, at_value(entry, 0), warning_id::kGradientOutOfOrder,
              "la pendenza a " + std::to_string(*value(entry, 0)) + " m non segue quella a " +
-                 std::to_string(*value(*previous_gradient, 0)) + " m " +
-                 entry_place(pass_, previous) +
+                 std::to_string(*value(previous, 0)) + " m " +
+                 entry_place(pass_, previous_gradient) +
                  ": le pendenze vanno in ordine di posizione, e la precedente vale così per una "
                  "sola cella")
-            .related.push_back(related_at(pass_, SourceText::kLine, at_value(*previous_gradient, 0),
-                                          "la pendenza precedente, a " +
-                                              std::to_string(*value(*previous_gradient, 0)) +
-                                              " m"));
+            .related.push_back(related_at(
+                pass_, SourceText::kLine, at_value(previous, 0),
+                "la pendenza precedente, a " + std::to_string(*value(previous, 0)) + " m"));
       }
-      previous_gradient = &entry;
-      previous_gradient_index = index;
+      previous_gradient = static_cast<int>(i);
       previous_gradient_position = position;
     }
     if (entry.kind.keyword == "curva") {
