@@ -37,7 +37,7 @@ struct CheckProgress {
 // byte for byte: the texts themselves, not a digest of them).
 struct CheckedLineHalf {
   // Shared with the passes that compiled it.
-  PassText line_text;
+  text::SharedText line_text;
   std::string line_id;
   std::string train_number;
   std::int32_t write_line_data = 1;

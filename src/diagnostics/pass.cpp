@@ -73,7 +73,7 @@ void give_back_line(Pass& pass, Pass& line) {
   line.trace = std::move(pass.trace);
   line.line_text = std::move(pass.line_text);
   pass.trace = CompileTrace{};
-  pass.line_text = PassText();
+  pass.line_text = text::SharedText();
 }
 
 void run_run_pass(Pass& pass, Pass& line) {

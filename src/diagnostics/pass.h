@@ -14,18 +14,15 @@
 
 namespace scenario::diagnostics {
 
-// A text as a pass compiles it, Windows-1252 bytes. The fields a trace
-// keeps are views into the bytes they were read from, which the trace
-// holds, so they stay valid however a pass or its trace is moved or copied;
-// the trace of an earlier pass keeps the bytes it read when a text is set
-// anew.
-using PassText = text::SharedText;
-
 // One compile and finishing pass over two texts, as the installer runs it
 // (write-line-data flag 1), with everything it did traced.
 struct Pass {
-  PassText line_text;  // as compiled
-  PassText run_text;
+  // The texts as compiled, Windows-1252 bytes. The fields a trace keeps are
+  // views into the bytes they were read from, which the trace holds, so they
+  // stay valid however a pass or its trace is moved or copied; the trace of
+  // an earlier pass keeps the bytes it read when a text is set anew.
+  text::SharedText line_text;
+  text::SharedText run_text;
   records::ScenarioRecords records;
   CompileTrace trace;
   finish::Outcome outcome = finish::Outcome::kNoTrack;

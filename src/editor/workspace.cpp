@@ -8,6 +8,7 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/filesystem_path.h"
+#include "text/shared_text.h"
 
 namespace scenario::editor {
 namespace {
@@ -186,7 +187,7 @@ std::optional<Workspace::Traced> Workspace::traced(const std::string& path,
   if (!scenario->run_path.empty())
     traced.pass->run_text = compiled_bytes(scenario->run_path).value_or("");
   if (content != nullptr) {
-    diagnostics::PassText& own =
+    text::SharedText& own =
         traced.text == records::SourceText::kLine ? traced.pass->line_text : traced.pass->run_text;
     own = windows_1252_form(*content, records::SourceText::kNone).bytes;
   }
