@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "authoring/author_compile.h"
 #include "diagnostics/severity_policy.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/filesystem_path.h"
 #include "platform/folder_lock.h"
+#include "platform/processor_placement.h"
 #include "platform/user_file.h"
 #include "tools/author_input.h"
 #include "tools/command_line.h"
@@ -66,9 +68,12 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
   // The check runs beside the compile and the writing of the files, which
   // take their places only once it has found nothing that holds them back:
   // on two cores the check then costs hardly more than the compile alone.
-  std::future<diagnostics::CheckOutcome> checking = std::async(std::launch::async, [&] {
+  std::packaged_task<diagnostics::CheckOutcome()> check([&] {
     return authoring::check_author_scenario(scenario, authoring::kMostDiagnostics, write_line_data);
   });
+  std::future<diagnostics::CheckOutcome> checking = check.get_future();
+  std::jthread checker(std::move(check));
+  platform::place_on_another_processor(checker);
   const authoring::CompiledScenario compiled =
       authoring::compile_author_records(scenario, write_line_data);
   const records::ScenarioRecords& records = compiled.records;

@@ -8,6 +8,7 @@
 #include <new>
 #include <thread>
 
+#include "platform/processor_placement.h"
 #include "records/zeroed_memory.h"
 
 namespace scenario::records {
@@ -170,20 +171,17 @@ void encode_line_data_file(const PlanCourse& course, const PlacedByteConsumer& o
     // walking thread to a writing one cost as much in moving them between
     // the processors' caches as the overlap saved.)
     std::exception_ptr y_failure;
-    std::thread y_walk([&] {
-      try {
-        put_computed_metres<false, true, kMetresPerLongBlock>(course, layout, out);
-      } catch (...) {
-        y_failure = std::current_exception();
-      }
-    });
-    try {
+    {
+      std::jthread y_walk([&] {
+        try {
+          put_computed_metres<false, true, kMetresPerLongBlock>(course, layout, out);
+        } catch (...) {
+          y_failure = std::current_exception();
+        }
+      });
+      platform::place_on_another_processor(y_walk);
       put_computed_metres<true, false, kMetresPerLongBlock>(course, layout, out);
-    } catch (...) {
-      y_walk.join();
-      throw;
-    }
-    y_walk.join();
+    }  // joined here, whether the x column's walk ended or threw
     if (y_failure)
       std::rethrow_exception(y_failure);
   }
