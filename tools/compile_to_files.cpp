@@ -1,5 +1,6 @@
 #include "tools/compile_to_files.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -38,11 +39,12 @@ void refuse_overwriting(const std::string& text, const std::string& output) {
 // order, only once `take_places` says they may. Returns whether they did.
 bool write_as_one_act(const std::string& folder, const records::ScenarioRecords& records,
                       const finish::BinaryFiles& files, const std::function<bool()>& take_places) {
-  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
+  const std::array<const std::string*, 3> paths = {&files.line_data, &files.scenario_table,
+                                                   &files.cell_file};
+  for (const std::string* path : paths)
     platform::check_path_length(*path);
   const platform::FolderLock lock(folder, platform::kFolderLockWait);
-  for (const std::string* path : {&files.line_data, &files.scenario_table, &files.cell_file})
-    platform::remove_leftover_temporaries(*path);
+  platform::remove_leftover_temporaries(paths);
   // The check holds the other processor: the plan is walked once, here.
   std::vector<platform::PendingFile> pending =
       finish::prepare_binary_files(records, files, records::PlanWalks::kOne);

@@ -64,8 +64,7 @@ bool Form1::install_files() {
   for (const std::string* path : every_name)
     platform::check_path_length(*path);
   const platform::FolderLock lock(installation_folder_, options_.folder_wait);
-  for (const std::string* path : every_name)
-    platform::remove_leftover_temporaries(*path);
+  platform::remove_leftover_temporaries(every_name);
   WrittenTexts written;
   dati_linea();
   written.add(names.line_text);

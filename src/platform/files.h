@@ -55,13 +55,14 @@ void remove_file(const std::string& path);
 // units (Windows, whose programs take no longer path by default).
 void check_path_length(const std::string& path);
 
-// Removes what a killed run of ours may have left beside `path`: files
-// whose names have the form of its temporary names (temporary_names.h),
-// regular files only (never a folder or a link), on POSIX systems only
-// those owned by this user. To be called while holding the folder's lock
-// (folder_lock.h), when no run of ours is writing there. A leftover that
-// cannot be removed is left alone: it harms nothing but room.
-void remove_leftover_temporaries(const std::string& path);
+// Removes what a killed run of ours may have left beside each of `paths`:
+// files whose names have the form of one's temporary names
+// (temporary_names.h), regular files only (never a folder or a link), on
+// POSIX systems only those owned by this user. Each folder is looked
+// through once for all its paths. To be called while holding the folder's
+// lock (folder_lock.h), when no run of ours is writing there. A leftover
+// that cannot be removed is left alone: it harms nothing but room.
+void remove_leftover_temporaries(std::span<const std::string* const> paths);
 
 // Replaces the file at path with exactly the bytes that `write` produces.
 // The bytes go to a temporary file in the same folder (anonymous where the

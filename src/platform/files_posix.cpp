@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -212,23 +213,36 @@ void check_path_length(const std::string& path) {
   }
 }
 
-void remove_leftover_temporaries(const std::string& path) {
-  const std::string folder = folder_of(path);
-  const std::string target = name_of(path);
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr)
-    return;
-  const int folder_fd = ::dirfd(listing);
-  while (const dirent* entry = ::readdir(listing)) {
-    if (!is_temporary_name_of(entry->d_name, target))
+void remove_leftover_temporaries(std::span<const std::string* const> paths) {
+  std::vector<bool> looked_through(paths.size());
+  for (std::size_t first = 0; first < paths.size(); ++first) {
+    if (looked_through[first])
       continue;
-    struct stat info;
-    if (::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
-      ::unlinkat(folder_fd, entry->d_name, 0);
+    // The targets of this folder, found in one listing of it.
+    const std::string folder = folder_of(*paths[first]);
+    std::vector<std::string> targets;
+    for (std::size_t i = first; i < paths.size(); ++i) {
+      if (!looked_through[i] && folder_of(*paths[i]) == folder) {
+        targets.push_back(name_of(*paths[i]));
+        looked_through[i] = true;
+      }
     }
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+      continue;
+    const int folder_fd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+      const bool ours = std::any_of(targets.begin(), targets.end(), [&](const std::string& target) {
+        return is_temporary_name_of(entry->d_name, target);
+      });
+      struct stat info;
+      if (ours && ::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        ::unlinkat(folder_fd, entry->d_name, 0);
+      }
+    }
+    ::closedir(listing);
   }
-  ::closedir(listing);
 }
 
 bool file_exists(const std::string& path) {

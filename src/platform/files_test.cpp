@@ -146,19 +146,26 @@ TEST(TemporaryNames, AreHiddenRandomAndRecognisedOnlyInTheirOwnForm) {
     EXPECT_EQ(is_temporary_name_of(c.name, "a.dat"), c.ours) << c.name;
 }
 
-TEST(ReplaceFile, RemovingLeftoversTakesOnlyOurOwnRegularTemporaryFiles) {
+TEST(ReplaceFile, RemovingLeftoversTakesOnlyOurOwnRegularTemporaryFilesOfEachTarget) {
   TempFolder folder;
+  TempFolder other_folder;
   const std::string path = folder.file("a.dat");
+  const std::string second = folder.file("c.dat");
+  const std::string elsewhere = other_folder.file("a.dat");
   write_bytes(folder.file(".a.dat.tmp-0123456789az"), "left by a killed run");
+  write_bytes(folder.file(".c.dat.tmp-abcdefghijkl"), "left by a killed run");
+  write_bytes(other_folder.file(".a.dat.tmp-mnopqrstuvwx"), "left by a killed run");
   write_bytes(folder.file(".a.dat.tmp-0123456789AZ"), "someone else's");
   write_bytes(folder.file(".b.dat.tmp-0123456789az"), "another target's");
   write_bytes(folder.file("a.dat"), "the target");
   std::filesystem::create_directory(folder.file(".a.dat.tmp-zzzzzzzzzzzz"));
   std::filesystem::create_symlink(folder.file("a.dat"), folder.file(".a.dat.tmp-yyyyyyyyyyyy"));
-  remove_leftover_temporaries(path);
+  const std::string* paths[] = {&path, &elsewhere, &second};
+  remove_leftover_temporaries(paths);
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{
                                   ".a.dat.tmp-0123456789AZ", ".a.dat.tmp-yyyyyyyyyyyy",
                                   ".a.dat.tmp-zzzzzzzzzzzz", ".b.dat.tmp-0123456789az", "a.dat"}));
+  EXPECT_TRUE(other_folder.entries().empty());
   EXPECT_EQ(read_bytes(path), "the target");
 }
 

@@ -145,21 +145,25 @@ void check_path_length(const std::string& path) {
   }
 }
 
-void remove_leftover_temporaries(const std::string& path) {
-  const std::string folder = folder_of(path);
-  const std::string target = name_of(path);
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(
-      to_wide(folder + "\\." + target + std::string(kTemporaryMark) + "*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE)
-    return;
-  do {
-    const std::string name = to_utf8(found.cFileName);
-    const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    if ((found.dwFileAttributes & not_plain) == 0 && is_temporary_name_of(name, target))
-      DeleteFileW(to_wide(folder + "\\" + name).c_str());
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+void remove_leftover_temporaries(std::span<const std::string* const> paths) {
+  // The system's search takes a pattern: each target's own leftovers are
+  // asked for, not the whole folder listed.
+  for (const std::string* path : paths) {
+    const std::string folder = folder_of(*path);
+    const std::string target = name_of(*path);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(
+        to_wide(folder + "\\." + target + std::string(kTemporaryMark) + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+      continue;
+    do {
+      const std::string name = to_utf8(found.cFileName);
+      const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+      if ((found.dwFileAttributes & not_plain) == 0 && is_temporary_name_of(name, target))
+        DeleteFileW(to_wide(folder + "\\" + name).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
 }
 
 bool file_exists(const std::string& path) {
