@@ -52,16 +52,30 @@ std::string cp1252_to_utf8(std::string_view bytes) {
   return utf8;
 }
 
-std::string utf8_to_cp1252(std::string_view utf8) {
-  std::string bytes;
-  bytes.reserve(utf8.size());
+void append_utf8_as_cp1252(std::string_view utf8, std::string& bytes) {
+  const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
   for (std::size_t i = 0; i < utf8.size();) {
+    if (ascii(i)) {
+      // A run of ASCII bytes, the same in both encodings, copied at once.
+      std::size_t end = i + 1;
+      while (end < utf8.size() && ascii(end))
+        ++end;
+      bytes.append(utf8, i, end - i);
+      i = end;
+      continue;
+    }
     const std::optional<Utf8Sequence> sequence = utf8_sequence(utf8, i);
     if (!sequence)
       throw std::invalid_argument("testo UTF-8 non valido");
     bytes.push_back(static_cast<char>(to_byte(sequence->code_point)));
     i += sequence->length;
   }
+}
+
+std::string utf8_to_cp1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  append_utf8_as_cp1252(utf8, bytes);
   return bytes;
 }
 

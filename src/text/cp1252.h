@@ -12,6 +12,10 @@ namespace scenario::text {
 // silently.
 std::string utf8_to_cp1252(std::string_view utf8);
 
+// The same conversion appended to `bytes`, for a text made of many pieces.
+// On a throw, `bytes` may hold part of the piece.
+void append_utf8_as_cp1252(std::string_view utf8, std::string& bytes);
+
 // A Unicode character as people name it: "U+2713", "U+00E0" (at least four
 // hexadecimal digits).
 std::string code_point_name(char32_t code_point);

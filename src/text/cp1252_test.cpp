@@ -11,6 +11,9 @@ TEST(Utf8ToCp1252, AccentedLettersAndTheHighRangeBecomeSingleBytes) {
   EXPECT_EQ(utf8_to_cp1252("città però è"), "citt\xE0 per\xF2 \xE8");
   EXPECT_EQ(utf8_to_cp1252("€ – Ÿ"), "\x80 \x96 \x9F");
   EXPECT_EQ(utf8_to_cp1252("plain ASCII, 123\r\n"), "plain ASCII, 123\r\n");
+  std::string bytes = "prima, ";
+  append_utf8_as_cp1252("è così", bytes);
+  EXPECT_EQ(bytes, "prima, \xE8 cos\xEC");
 }
 
 TEST(Utf8ToCp1252, RefusesWhatTheCodePageCannotHold) {

@@ -25,7 +25,7 @@ std::string render_lines(const LineList& lines) {
   for (std::size_t slot = 0; slot < kLineSlots && slot < slots.size(); ++slot) {
     if (slots[slot] == kEndMarker)
       return bytes;
-    bytes += utf8_to_cp1252(slots[slot]);
+    append_utf8_as_cp1252(slots[slot], bytes);
     bytes += "\r\n";
   }
   throw std::logic_error("line list without end marker");
