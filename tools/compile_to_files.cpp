@@ -70,6 +70,8 @@ CompileOutcome compile_author_texts(const CompileRequest& request) {
   // The check runs beside the compile and the writing of the files, which
   // take their places only once it has found nothing that holds them back:
   // on two cores the check then costs hardly more than the compile alone.
+  // Its thread is placed on the other processor at once, not queued behind
+  // this one (platform/processor_placement.h).
   std::packaged_task<diagnostics::CheckOutcome()> check([&] {
     return authoring::check_author_scenario(scenario, authoring::kMostDiagnostics, write_line_data);
   });

@@ -28,7 +28,7 @@ std::vector<int> allowed_processors() {
 }
 
 struct Placed {
-  std::vector<int> caller_before;  // the caller's processor, before and after the placement
+  std::vector<int> caller_on;  // the caller's processor, before and after the placement
   std::vector<int> helper_allowed;
   int helper_ran_on = -1;
 };
@@ -48,15 +48,18 @@ Placed place_from_a_caller_on(const std::vector<int>& processors) {
       placed_yet.wait(false);
       placed.helper_ran_on = ::sched_getcpu();
     });
-    placed.caller_before.push_back(::sched_getcpu());
+    placed.caller_on.push_back(::sched_getcpu());
     place_on_another_processor(helper);
-    placed.caller_before.push_back(::sched_getcpu());
+    placed.caller_on.push_back(::sched_getcpu());
     cpu_set_t helper_set;
     CPU_ZERO(&helper_set);
-    ASSERT_EQ(::pthread_getaffinity_np(helper.native_handle(), sizeof helper_set, &helper_set), 0);
-    placed.helper_allowed = processors_of(helper_set);
+    const int asked =
+        ::pthread_getaffinity_np(helper.native_handle(), sizeof helper_set, &helper_set);
+    // Let go before anything is asserted: the helper is joined on the way out.
     placed_yet = true;
     placed_yet.notify_one();
+    ASSERT_EQ(asked, 0);
+    placed.helper_allowed = processors_of(helper_set);
   });
   return placed;
 }
@@ -72,8 +75,8 @@ TEST(ProcessorPlacement, TheHelperRunsOffTheCallersProcessorWhenAnotherMayBeUsed
   EXPECT_TRUE(other == pair[0] || other == pair[1]);
   EXPECT_EQ(placed.helper_ran_on, other);
   // Only a caller that stayed put says which processor was its own.
-  if (placed.caller_before[0] == placed.caller_before[1]) {
-    EXPECT_NE(other, placed.caller_before[0]);
+  if (placed.caller_on[0] == placed.caller_on[1]) {
+    EXPECT_NE(other, placed.caller_on[0]);
   }
 }
 
