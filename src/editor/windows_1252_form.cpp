@@ -16,7 +16,6 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
   int column = 1;
   std::size_t line_begin = 0;                  // in the converted bytes
   std::vector<std::size_t> fault_line_begins;  // of each finding
-  const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
   // Counts the character at `at`, whose form ends at `form_end`: a line end
   // starts a line (a CR LF once, at its LF), any other character takes a
   // column.
@@ -35,13 +34,10 @@ Windows1252Form windows_1252_form(std::string_view utf8, records::SourceText tex
     }
   };
   for (std::size_t at = 0; at < utf8.size();) {
-    if (ascii(at)) {
+    if (const std::size_t end = text::ascii_run_end(utf8, at); end > at) {
       // A run of ASCII bytes, the same in both forms, copied at once: most
       // texts are nothing else, and the editor converts the whole text at
       // every change.
-      std::size_t end = at;
-      while (end < utf8.size() && ascii(end))
-        ++end;
       const std::size_t run_begin = form.bytes.size();
       form.bytes.append(utf8.substr(at, end - at));
       for (std::size_t i = at; i < end; ++i)

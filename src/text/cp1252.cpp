@@ -53,13 +53,8 @@ std::string cp1252_to_utf8(std::string_view bytes) {
 }
 
 void append_utf8_as_cp1252(std::string_view utf8, std::string& bytes) {
-  const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]) < 0x80; };
   for (std::size_t i = 0; i < utf8.size();) {
-    if (ascii(i)) {
-      // A run of ASCII bytes, the same in both encodings, copied at once.
-      std::size_t end = i + 1;
-      while (end < utf8.size() && ascii(end))
-        ++end;
+    if (const std::size_t end = ascii_run_end(utf8, i); end > i) {
       bytes.append(utf8, i, end - i);
       i = end;
       continue;

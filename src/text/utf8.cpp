@@ -51,6 +51,12 @@ std::optional<Utf8Sequence> utf8_sequence(std::string_view text, std::size_t at)
   return std::nullopt;
 }
 
+std::size_t ascii_run_end(std::string_view text, std::size_t at) {
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+    ++at;
+  return at;
+}
+
 bool is_utf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::optional<Utf8Sequence> sequence = utf8_sequence(text, at);

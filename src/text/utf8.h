@@ -22,6 +22,11 @@ struct Utf8Sequence {
 // bytes, in the shortest form, no surrogate, nothing beyond U+10FFFF.
 std::optional<Utf8Sequence> utf8_sequence(std::string_view text, std::size_t at);
 
+// Where the run of ASCII bytes (below 0x80) that starts at `at` ends: `at`
+// itself when none starts there. ASCII bytes are the same characters in
+// UTF-8 and Windows-1252, so a run is copied between them at once.
+std::size_t ascii_run_end(std::string_view text, std::size_t at);
+
 // Whether the whole of `text` is well-formed UTF-8.
 bool is_utf8(std::string_view text);
 
